@@ -1,0 +1,37 @@
+# One shared library per module: engine/core -> rq_engine_core, game/player -> rq_game_player.
+# A module folder holds a module.cmake that calls rq_module() with its dependencies, so adding a
+# module never means editing a shared build file.
+
+set(RQ_ALL_MODULES "" CACHE INTERNAL "")
+
+function(rq_module)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+  string(REPLACE "/" "_" name ${rel})
+  set(target rq_${name})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+  add_library(${target} SHARED ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+  target_compile_definitions(${target} PRIVATE
+    RQ_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" RQ_GENERATED_ASSETS="${RQ_GENERATED_DIR}"
+    RQ_VERSION="${PROJECT_VERSION}")
+  set(RQ_ALL_MODULES ${RQ_ALL_MODULES} ${target} CACHE INTERNAL "")
+endfunction()
+
+macro(rq_add_layer layer)
+  file(GLOB mods LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${layer}/*)
+  list(SORT mods)
+  # core first: other modules of a layer depend on it
+  list(FIND mods ${CMAKE_SOURCE_DIR}/${layer}/core core_index)
+  if(core_index GREATER -1)
+    list(REMOVE_AT mods ${core_index})
+    list(PREPEND mods ${CMAKE_SOURCE_DIR}/${layer}/core)
+  endif()
+  foreach(dir ${mods})
+    if(EXISTS ${dir}/module.cmake)
+      set(CMAKE_CURRENT_LIST_DIR_SAVED ${CMAKE_CURRENT_LIST_DIR})
+      include(${dir}/module.cmake)
+    endif()
+  endforeach()
+endmacro()

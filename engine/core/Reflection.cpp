@@ -1,0 +1,345 @@
+#include "engine/core/Reflection.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace rq {
+
+std::string LoadContext::PathString() const {
+    std::string s;
+    for (const auto& p : path) {
+        if (!s.empty() && p[0] != '[') s += '.';
+        s += p;
+    }
+    return s.empty() ? "(root)" : s;
+}
+
+void LoadContext::Fail(const std::string& message) const {
+    throw ContentError(file + ": " + PathString() + ": " + message);
+}
+
+void LoadContext::Problem(const std::string& message) {
+    if (lenient) {
+        warnings.push_back(file + ": " + PathString() + ": " + message);
+        return;
+    }
+    Fail(message);
+}
+
+void LoadContext::RunFixups() {
+    // Fixups may add more (a reference inside a freshly resolved record); run until none remain.
+    while (!fixups.empty()) {
+        auto list = std::move(fixups);
+        fixups.clear();
+        for (auto& f : list) f();
+    }
+}
+
+const TypeInfo* TypeInfo::Base() const {
+    if (baseType == std::type_index(typeid(void))) return nullptr;
+    return TypeRegistry::Get().Find(baseType);
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& n, const TypeInfo** owner) const {
+    for (auto* t = this; t; t = t->Base())
+        for (auto& f : t->fields)
+            if (f.name == n) {
+                if (owner) *owner = t;
+                return &f;
+            }
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& n, const TypeInfo** owner) const {
+    for (auto* t = this; t; t = t->Base())
+        for (auto& m : t->methods)
+            if (m.name == n) {
+                if (owner) *owner = t;
+                return &m;
+            }
+    return nullptr;
+}
+
+void* TypeInfo::CastTo(void* self, const TypeInfo* level) const {
+    const TypeInfo* t = this;
+    while (t && t != level) {
+        if (!t->toBase) return nullptr;
+        self = t->toBase(self);
+        t = t->Base();
+    }
+    return t ? self : nullptr;
+}
+
+void TypeInfo::ReadFields(void* self, const Json& j, LoadContext& ctx) const {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (!key.empty() && key[0] == '$') continue;  // "$type" and other markers
+        const TypeInfo* owner = nullptr;
+        const FieldInfo* f = FindField(key, &owner);
+        LoadContext::Scope s(ctx, key);
+        if (!f) {
+            ctx.Problem("unknown field \"" + key + "\" for " + name);
+            continue;
+        }
+        f->read(CastTo(self, owner), it.value(), ctx);
+    }
+}
+
+void TypeInfo::WriteFields(const void* self, Json& j, SaveContext& ctx) const {
+    // Bases first so files read naturally top-down.
+    std::vector<const TypeInfo*> chain;
+    for (auto* t = this; t; t = t->Base()) chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        void* p = CastTo(const_cast<void*>(self), *it);
+        for (auto& f : (*it)->fields) {
+            Json v;
+            f.write(p, v, ctx);
+            j[f.name] = std::move(v);
+        }
+    }
+}
+
+void TypeInfo::CopyFields(void* dst, const void* src, CopyContext& ctx) const {
+    for (auto* t = this; t; t = t->Base()) {
+        void* d = CastTo(dst, t);
+        void* s = CastTo(const_cast<void*>(src), t);
+        for (auto& f : t->fields) f.copy(d, s, ctx);
+    }
+}
+
+TypeRegistry& TypeRegistry::Get() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index t) const { return FindMutable(t); }
+
+TypeInfo* TypeRegistry::FindMutable(std::type_index t) const {
+    auto it = byType_.find(t);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+TypeInfo* TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    TypeInfo* raw = info.get();
+    byName_[raw->name] = raw;
+    byType_[raw->cppType] = raw;
+    owned_.push_back(std::move(info));
+    return raw;
+}
+
+void TypeRegistry::Rename(TypeInfo* info, const std::string& name) {
+    if (info->name == name) return;
+    // Drop the provisional name a plain record got before its named registration ran.
+    auto it = byName_.find(info->name);
+    if (it != byName_.end() && it->second == info) byName_.erase(it);
+    info->name = name;
+    byName_[name] = info;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> v;
+    for (auto& o : owned_) v.push_back(o.get());
+    return v;
+}
+
+namespace detail {
+
+void Rename(TypeInfo* info, const std::string& name) { TypeRegistry::Get().Rename(info, name); }
+
+std::string FullName(const char* cppName) {
+    std::string s(cppName);
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ':' && i + 1 < s.size() && s[i + 1] == ':') {
+            if (!out.empty()) out += '.';
+            ++i;
+        } else if (s[i] != ' ') {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+namespace {
+std::string Describe(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "a number";
+    }
+}
+}  // namespace
+
+void WrongKind(LoadContext& c, const char* expected, const Json& got) {
+    c.Fail(std::string("expected ") + expected + ", got " + Describe(got));
+}
+
+bool CheckKind(LoadContext& c, bool ok, const char* expected, const Json& got) {
+    if (ok) return true;
+    c.Problem(std::string("expected ") + expected + ", got " + Describe(got));
+    return false;
+}
+
+Object* ReadReference(const Json& j, const TypeInfo* wanted, bool wantsGameObject, LoadContext& c, bool& ok) {
+    ok = false;
+    if (!j.is_string()) {
+        c.Problem("expected a reference (\"#id\" or \"@template\"), got " + Describe(j));
+        return nullptr;
+    }
+    std::string s = j.get<std::string>();
+    if (s.size() < 2 || (s[0] != '#' && s[0] != '@')) {
+        c.Problem("expected a reference (\"#id\" or \"@template\"), got \"" + s + "\"");
+        return nullptr;
+    }
+    if (!c.resolver) {
+        c.Problem("references are not allowed here");
+        return nullptr;
+    }
+    Object* o = nullptr;
+    if (s[0] == '#') {
+        o = c.resolver->ResolveLocal(s.substr(1), wanted);
+        if (!o) {
+            c.Problem("dangling reference \"" + s + "\"");
+            return nullptr;
+        }
+    } else {
+        GameObject* root = c.resolver->ResolveTemplate(s.substr(1));
+        o = root;
+        if (root && !wantsGameObject && wanted) {
+            o = nullptr;
+            for (auto& comp : root->components()) {
+                const TypeInfo* t = TypeRegistry::Get().DynamicOf(comp.get());
+                if (t && t->IsA(wanted)) {
+                    o = comp.get();
+                    break;
+                }
+            }
+            if (!o) {
+                c.Problem("template \"" + s.substr(1) + "\" has no " + wanted->name + " on its root");
+                return nullptr;
+            }
+        }
+    }
+    // A "#id" naming an object where a component is wanted means that object's component.
+    if (auto* g = dynamic_cast<GameObject*>(o); g && !wantsGameObject && wanted) {
+        o = nullptr;
+        for (auto& comp : g->components()) {
+            const TypeInfo* t = TypeRegistry::Get().DynamicOf(comp.get());
+            if (t && t->IsA(wanted)) {
+                o = comp.get();
+                break;
+            }
+        }
+        if (!o) {
+            c.Problem("\"" + s + "\" has no " + wanted->name);
+            return nullptr;
+        }
+    }
+    if (auto* comp = dynamic_cast<Component*>(o); comp && wantsGameObject) o = comp->gameObject();
+    ok = true;
+    return o;
+}
+
+void* ReadPolymorphic(const Json& j, const TypeInfo* base, LoadContext& c, const TypeInfo** dynType) {
+    if (!CheckKind(c, j.is_object(), "an object with \"$type\"", j)) return nullptr;
+    auto it = j.find("$type");
+    if (it == j.end() || !it->is_string()) {
+        c.Problem("missing \"$type\" (a kind of " + base->name + ")");
+        return nullptr;
+    }
+    const TypeInfo* t = TypeRegistry::Get().Find(it->get<std::string>());
+    if (!t) {
+        c.Problem("unknown type \"" + it->get<std::string>() + "\"");
+        return nullptr;
+    }
+    if (!t->IsA(base) || !t->create) {
+        c.Problem("\"" + t->name + "\" is not a kind of " + base->name);
+        return nullptr;
+    }
+    void* p = t->create();
+    try {
+        t->ReadFields(p, j, c);
+    } catch (...) {
+        t->destroy(p);
+        throw;
+    }
+    *dynType = t;
+    return p;
+}
+
+}  // namespace detail
+
+// --- value types ---------------------------------------------------------------------------------
+
+namespace {
+bool ReadFloats(const Json& j, float* out, size_t minN, size_t maxN, LoadContext& c, const char* what) {
+    if (j.is_array() && j.size() >= minN && j.size() <= maxN) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) {
+                LoadContext::Scope s(c, "[" + std::to_string(i) + "]");
+                c.Problem("expected a number");
+                return false;
+            }
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        static const char* keys[] = {"x", "y", "z", "w"};
+        for (size_t i = 0; i < maxN; ++i) {
+            auto it = j.find(keys[i]);
+            if (it != j.end() && it->is_number()) out[i] = it->get<float>();
+        }
+        return true;
+    }
+    c.Problem(std::string("expected ") + what);
+    return false;
+}
+}  // namespace
+
+void FieldTraits<Vector2>::Read(const Json& j, Vector2& v, LoadContext& c) {
+    float f[3] = {v.x, v.y, 0};
+    if (ReadFloats(j, f, 2, 3, c, "[x, y]")) v = {f[0], f[1]};
+}
+
+void FieldTraits<Vector3>::Read(const Json& j, Vector3& v, LoadContext& c) {
+    float f[3] = {v.x, v.y, v.z};
+    if (j.is_array() && j.size() == 2) f[2] = 0;
+    if (ReadFloats(j, f, 2, 3, c, "[x, y, z]")) v = {f[0], f[1], f[2]};
+}
+
+void FieldTraits<Color>::Read(const Json& j, Color& v, LoadContext& c) {
+    if (j.is_string()) {
+        if (!Color::FromHex(j.get<std::string>().c_str(), v)) c.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return;
+    }
+    float f[4] = {v.r, v.g, v.b, 1};
+    if (ReadFloats(j, f, 3, 4, c, "a colour")) v = {f[0], f[1], f[2], j.is_array() && j.size() == 3 ? 1.0f : f[3]};
+}
+
+void FieldTraits<Rect>::Read(const Json& j, Rect& v, LoadContext& c) {
+    float f[4] = {v.x, v.y, v.width, v.height};
+    if (j.is_object()) {
+        auto get = [&](const char* k, float& out) {
+            auto it = j.find(k);
+            if (it != j.end() && it->is_number()) out = it->get<float>();
+        };
+        get("x", f[0]);
+        get("y", f[1]);
+        get("width", f[2]);
+        get("height", f[3]);
+        v = {f[0], f[1], f[2], f[3]};
+        return;
+    }
+    if (ReadFloats(j, f, 4, 4, c, "[x, y, width, height]")) v = {f[0], f[1], f[2], f[3]};
+}
+
+}  // namespace rq

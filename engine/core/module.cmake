@@ -1,0 +1,1 @@
+rq_module(DEPS nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,0 +1,50 @@
+#include "Catalogue.h"
+
+#include "Effects.h"
+#include "Music.h"
+#include "Sounds.h"
+
+namespace rq::audiogen {
+
+const std::vector<ClipSpec>& Catalogue() {
+    using K = ClipKind;
+    static const std::vector<ClipSpec> clips = {
+        {"jump", K::Sound, [] { return sounds::Jump(0); }},
+        {"jump_2", K::Sound, [] { return sounds::Jump(1); }},
+        {"jump_3", K::Sound, [] { return sounds::Jump(2); }},
+        {"coin", K::Sound, sounds::Coin},
+        {"star", K::Sound, sounds::Star},
+        {"checkpoint", K::Sound, sounds::Checkpoint},
+        {"hurt", K::Sound, sounds::Hurt},
+        {"die", K::Sound, sounds::Die},
+        {"drown", K::Sound, sounds::Drown},
+        {"revive", K::Sound, sounds::Revive},
+        {"enemy_die", K::Sound, sounds::EnemyDie},
+        {"enemy_drown", K::Sound, sounds::EnemyDrown},
+        {"switch", K::Sound, sounds::SwitchButton},
+        {"switch_handle", K::Sound, sounds::SwitchHandle},
+        {"spring", K::Sound, sounds::Spring},
+        {"plank_break", K::Sound, sounds::PlankBreak},
+        {"level_complete", K::Sound, sounds::LevelComplete},
+        {"button_click", K::Sound, sounds::ButtonClick},
+        {"music_menu", K::Music, music::Menu},
+        {"music_game", K::Music, music::Game},
+        {"music_boss", K::Music, music::Boss},
+    };
+    return clips;
+}
+
+Buffer RenderClip(const ClipSpec& spec) {
+    Buffer b = spec.render();
+    bool music = spec.kind == ClipKind::Music;
+    Finalise(b, music, music ? kMusicPeakDb : kSoundPeakDb);
+    return b;
+}
+
+const ClipSpec* FindClip(const std::string& name) {
+    for (const auto& c : Catalogue())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace rq::audiogen

@@ -1,0 +1,28 @@
+// The sound effects. Each returns its raw mono mix; the catalogue normalises it.
+#pragma once
+
+#include "Buffer.h"
+
+namespace rq::audiogen::sounds {
+
+// Player
+Buffer Jump(int variant);  // 0..2: the same gesture a step apart, picked at random per jump
+Buffer Hurt();
+Buffer Die();
+Buffer Drown();
+Buffer Revive();
+Buffer LevelComplete();
+
+// World and interface
+Buffer Coin();
+Buffer Star();
+Buffer Checkpoint();
+Buffer EnemyDie();
+Buffer EnemyDrown();
+Buffer SwitchButton();
+Buffer SwitchHandle();
+Buffer Spring();
+Buffer PlankBreak();
+Buffer ButtonClick();
+
+}  // namespace rq::audiogen::sounds

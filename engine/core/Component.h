@@ -41,6 +41,10 @@ public:
     void StopAllRoutines();
 
 protected:
+    // Hooks for framework base classes (registration, bookkeeping) so that derived classes never
+    // have to remember to call a base Awake/OnDestroy: run just before Awake and just after OnDestroy.
+    virtual void InternalAwake() {}
+    virtual void InternalDestroy() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

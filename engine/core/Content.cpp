@@ -493,7 +493,13 @@ Asset* ContentLoader::LoadAsset(const std::string& path, const TypeInfo* expecte
     return asset;
 }
 
+namespace {
+uint64_t g_cacheGeneration = 1;
+}
+uint64_t ContentLoader::cacheGeneration() { return g_cacheGeneration; }
+
 void ContentLoader::ClearCaches() {
+    ++g_cacheGeneration;
     for (auto& [n, g] : TemplateStore()) DeleteDetached(g);
     TemplateStore().clear();
     for (auto& [n, a] : AssetStore()) delete a;

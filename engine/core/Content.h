@@ -64,6 +64,8 @@ public:
     static Json ParseFile(const std::string& relativePath, std::string* fullPath = nullptr);
     // Forgets cached templates and assets (tests, clear between engines).
     static void ClearCaches();
+    // Changes whenever the caches are cleared, so holders of cached assets know to look again.
+    [[nodiscard]] static uint64_t cacheGeneration();
 
     // Internal steps of copying and placing object trees.
     static GameObject* CopyDetached(const GameObject* original, CopyContext* outMap);

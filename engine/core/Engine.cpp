@@ -225,7 +225,10 @@ void Engine::DestroyNow(Component* c) {
     RemoveFromSteps(c);
     c->destroyed_ = true;
     c->InvalidateHandles();
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) {
+        c->OnDestroy();
+        c->InternalDestroy();
+    }
     if (g) {
         auto& v = g->components_;
         for (size_t i = 0; i < v.size(); ++i)
@@ -251,6 +254,7 @@ void Engine::DestroyNow(GameObject* go) {
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
                 c->OnDestroy();
+                c->InternalDestroy();
             }
             c->destroyed_ = true;
         }

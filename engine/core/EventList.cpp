@@ -1,6 +1,7 @@
 #include "engine/core/EventList.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -8,6 +9,7 @@ namespace rq {
 
 RQ_REGISTER_TYPE(rq::GameObject, void)
 RQ_REGISTER_TYPE(rq::Component, void)
+RQ_REGISTER_TYPE(rq::Asset, void)
 
 void GameObject::Reflect(TypeBuilder<GameObject>& t) { t.Method("SetActive", &GameObject::SetActive); }
 

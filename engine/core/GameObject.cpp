@@ -72,6 +72,8 @@ void GameObject::ActivateComponent(Component* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        c->InternalAwake();
+        if (c->destroyed_) return;
         c->Awake();
     }
     if (!activeInHierarchy_ || !c->enabled_ || c->enabledCalled_ || c->destroyed_) return;

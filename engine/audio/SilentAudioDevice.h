@@ -1,0 +1,42 @@
+// Plays nothing, but tells the truth about time: a one-shot is playing until its clip's length has
+// passed on the clock (real time by default, so it keeps running while the game is paused); a loop
+// plays until stopped.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace rq {
+
+class SilentAudioDevice final : public AudioDevice {
+public:
+    using Clock = std::function<double()>;
+    explicit SilentAudioDevice(Clock clock = {});
+
+    [[nodiscard]] const char* name() const override { return "silent"; }
+    VoiceId Play(const AudioClipPtr& clip, bool loop, float volume) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
+    [[nodiscard]] int playingCount() const override;
+    // What a real device would be mixing this voice at; -1 when it is not playing.
+    [[nodiscard]] float VolumeOf(VoiceId voice) const;
+
+private:
+    struct Voice {
+        AudioClipPtr clip;
+        bool loop = false;
+        float volume = 1;
+        double started = 0;
+    };
+    [[nodiscard]] bool Alive(const Voice& v) const;
+    void Prune();
+
+    Clock clock_;
+    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceId next_ = 1;
+};
+
+}  // namespace rq

@@ -1,0 +1,1 @@
+set(RQ_TEST_DEPS rq_tools_gen_audio)

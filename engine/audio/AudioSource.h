@@ -28,6 +28,8 @@ public:
     void Play();
     void Stop();
     [[nodiscard]] bool isPlaying() const;
+    // The device voice of the current play (0 when none): for fades and inspection.
+    [[nodiscard]] VoiceId voice() const { return voice_; }
 
 protected:
     void Start() override;

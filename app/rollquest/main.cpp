@@ -1,1 +1,137 @@
-int main() { return 0; }
+// rollquest: the game in a window, or headless for automation.
+//
+//   rollquest [--scene I] [--data-dir DIR] [--assets DIR] [--size WxH]
+//   rollquest --headless [--frames N] [--scene I] [--data-dir DIR] ...
+//
+// Every "--key value" pair (and bare "--flag") is handed to the layers' plugins, which pick the
+// options they understand (--level, --input, --screenshot/--at, --ads, --report, ...).
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/rollquest/Options.h"
+#include "engine/core/Application.h"
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Plugins.h"
+#include "engine/core/Startup.h"
+
+namespace {
+
+// Notifications the window gives us, mapped onto the engine's application notifications.
+void HandleWindowEvent(rq::Engine& engine, const SDL_Event& ev) {
+    if (ev.type == SDL_QUIT) {
+        engine.RequestQuit();
+        return;
+    }
+    if (ev.type == SDL_APP_WILLENTERBACKGROUND) engine.NotifyPause(true);
+    if (ev.type == SDL_APP_DIDENTERFOREGROUND) engine.NotifyPause(false);
+    if (ev.type != SDL_WINDOWEVENT) return;
+    switch (ev.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.NotifyFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: engine.NotifyPause(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: rq::Platform::SetScreenSize(ev.window.data1, ev.window.data2); break;
+        default: break;
+    }
+}
+
+int RunWindow(rq::Engine& engine) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!engine.quitRequested()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            rq::Platform::onEvent().Invoke(&ev);
+            HandleWindowEvent(engine, ev);
+        }
+        if (engine.quitRequested()) break;
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.RunFrame(dt);
+        // Sleep off what is left of the frame at the requested rate (vsync may already do it).
+        int fps = rq::Application::targetFrameRate() > 0 ? rq::Application::targetFrameRate() : 60;
+        auto budget = std::chrono::duration<double>(1.0 / fps);
+        auto spent = clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    return 0;
+}
+
+int RunHeadless(rq::Engine& engine, long frames) {
+    // A fixed frame clock: the same inputs give the same run, as fast as the machine allows.
+    for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.RunFrame(1.0f / 60.0f);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rq::AppOptions options;
+    std::string error;
+    if (!rqapp::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "rollquest: %s\n%s", error.c_str(), rqapp::Usage());
+        return 2;
+    }
+    if (options.Has("help")) {
+        std::fputs(rqapp::Usage(), stdout);
+        return 0;
+    }
+    if (options.Has("data-dir")) rq::Files::SetDataDir(options.Get("data-dir"));
+    if (options.Has("assets")) rq::Assets::SetRoots({options.Get("assets"), RQ_GENERATED_ASSETS});
+    if (int code = rqapp::RunTool(options); code >= 0) return code;
+
+    SDL_Window* window = nullptr;
+    if (!options.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
+            return 1;
+        }
+        window = SDL_CreateWindow("rollquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            std::fprintf(stderr, "rollquest: cannot open a window (%s)\n", SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        int w = options.width, h = options.height;
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        rq::Platform::SetWindow(window);
+        rq::Platform::SetScreenSize(w, h);
+    } else {
+        rq::Platform::SetScreenSize(options.width, options.height);
+    }
+
+    int code = 0;
+    try {
+        rq::EngineConfig config;
+        config.headless = options.headless;
+        config.seed = std::strtoull(options.Get("seed", "1").c_str(), nullptr, 10);
+        rq::Engine engine(config);
+        int scene = std::atoi(options.Get("scene", "0").c_str());
+        rq::Startup::Boot(engine, options, scene);
+        long frames = options.Has("frames") ? std::atol(options.Get("frames").c_str()) : -1;
+        code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine);
+        // Quitting goes through the same notifications whichever way the run ended.
+        engine.NotifyQuit();
+        rq::Plugins::ShutdownAll();
+        code = std::max(code, rqapp::ExitCodeRequested());
+    } catch (const rq::ContentError& e) {
+        std::fprintf(stderr, "rollquest: bad content: %s\n", e.what());
+        code = 3;
+    }
+    if (window) {
+        rq::Platform::SetWindow(nullptr);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    return code;
+}

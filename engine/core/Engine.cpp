@@ -326,3 +326,28 @@ void Engine::NotifyQuit() {
 }
 
 }  // namespace rq
+
+namespace rq {
+
+void Destroy(Object* object, float delaySeconds) {
+    Engine* e = Engine::Current();
+    if (!e || !object || !object->alive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        if (g->isTemplate()) return;  // templates are owned by the content loader
+        e->QueueDestroy(g, delaySeconds);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        e->QueueDestroy(c, delaySeconds);
+    }
+}
+
+void DestroyImmediate(Object* object) {
+    Engine* e = Engine::Current();
+    if (!e || !object || !object->alive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        if (!g->isTemplate()) e->DestroyNow(g);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        e->DestroyNow(c);
+    }
+}
+
+}  // namespace rq

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -10,7 +11,11 @@ namespace rq {
 namespace detail {
 double NowGameTime() { return Time::time(); }
 double NowRealTime() { return Time::unscaledTime(); }
-int64_t NowFrame() { return Time::frameCount(); }
+// A wait begun between frames ends in the very next frame; one begun during a frame, in the one after.
+int64_t NowFrame() {
+    Engine* e = Engine::Current();
+    return (e && e->inFrame()) ? Time::frameCount() : Time::frameCount() - 1;
+}
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -82,8 +87,7 @@ size_t RoutineScheduler::count() const {
 namespace {
 // The innermost routine being waited on.
 Routine::Handle Leaf(Routine::Handle h) {
-    while (h.promise().wait == WaitKind::Child && h.promise().child && !h.promise().child.done())
-        h = h.promise().child;
+    while (h.promise().wait == WaitKind::Child && h.promise().child) h = h.promise().child;
     return h;
 }
 
@@ -112,7 +116,7 @@ void RoutineScheduler::Step(Entry& e, WaitKind phase) {
             Routine::Handle parent = p.parent;
             parent.promise().child = {};
             parent.promise().wait = WaitKind::None;
-            leaf.destroy();
+            // The awaiting expression in the parent owns the child's frame and frees it.
             phase = WaitKind::None;
             continue;
         }

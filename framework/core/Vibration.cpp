@@ -13,3 +13,8 @@ void Vibration::SetEnabled(bool on) { g_enabled = on; }
 void Vibration::Vibrate() {}
 
 }  // namespace PFramework
+
+namespace PFramework {
+// Replaced by the settings-driven version once the settings block is in place.
+void Vibration::InitFromSettings() {}
+}  // namespace PFramework

@@ -1,0 +1,4 @@
+#include "TestComponents.h"
+
+RQ_COMPONENT(Fx::Recorder, rq::Component)
+RQ_COMPONENT(Fx::Linker, rq::Component)

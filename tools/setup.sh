@@ -1,0 +1,40 @@
+# Shared set-up for tools/play.sh and tools/test.sh: installs the Debian packages that are
+# missing, then configures and builds one build tree. Source it with BUILD_KIND=play|test.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libbox2d-dev nlohmann-json3-dev libpng-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev fonts-dejavu-core
+  xvfb xauth xdotool
+)
+
+rq_install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+rq_build() {
+  local kind=$1 dir="$ROOT/build/$1"
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  if [ "$kind" = test ]; then
+    # Sanitizers catch memory and undefined-behaviour faults; -O1 keeps the replays quick.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+      -DRQ_SANITIZE=ON -DRQ_TESTS=ON >/dev/null
+  else
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF >/dev/null
+  fi
+  cmake --build "$dir" -j "$jobs"
+}

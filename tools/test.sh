@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with sanitizers and runs the whole test suite.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+rq_install_packages
+rq_build test
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$ROOT/build/test"
+ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600

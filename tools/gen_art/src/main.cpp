@@ -1,5 +1,6 @@
 // gen_art: rasterises the game's vector art into PNG atlas pages plus Art/atlas.json.
-//   gen_art [--contact-sheet FILE.png] [--threads N] [ART_DATA_DIR] OUTPUT_DIR
+//   gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--threads N] [ART_DATA_DIR] OUTPUT_DIR
+// --sheet-pages limits the contact sheet to the listed page groups (e.g. "ui,world").
 // OUTPUT_DIR receives the pages and atlas.json; if its last component is not "Art", an "Art"
 // folder is made inside it (so both `gen_art out/generated` and `gen_art out/generated/Art` work).
 #include <chrono>
@@ -22,7 +23,7 @@ using namespace rq::artgen;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: gen_art [--contact-sheet FILE.png] [--threads N] [ART_DATA_DIR] OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--threads N] [ART_DATA_DIR] OUTPUT_DIR\n");
     return 2;
 }
 
@@ -30,12 +31,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
-    std::string sheetPath;
+    std::string sheetPath, sheetPages;
     int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::string> pos;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) sheetPath = argv[++i];
+        else if (a == "--sheet-pages" && i + 1 < argc) sheetPages = argv[++i];
         else if (a == "--threads" && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
         else if (a == "-h" || a == "--help") return Usage();
         else pos.push_back(a);
@@ -68,7 +70,11 @@ int main(int argc, char** argv) {
         }
         if (!sheetPath.empty()) {
             if (fs::path(sheetPath).has_parent_path()) fs::create_directories(fs::path(sheetPath).parent_path());
-            if (!WritePng(sheetPath, ContactSheet(sprites), err)) throw std::runtime_error(err);
+            std::vector<AtlasSprite> shown;
+            for (const auto& s : sprites)
+                if (sheetPages.empty() || ("," + sheetPages + ",").find("," + s.group + ",") != std::string::npos)
+                    shown.push_back(s);
+            if (!WritePng(sheetPath, ContactSheet(shown), err)) throw std::runtime_error(err);
         }
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::printf("gen_art: %zu sprites on %zu pages in %s (%.2f s, %d threads)\n", sprites.size(),

@@ -1,0 +1,4 @@
+#include "Art.h"
+namespace rq::artgen {
+void AddThemes(Registry&, const nlohmann::json&) {}
+}

@@ -1,0 +1,4 @@
+#include "Art.h"
+namespace rq::artgen {
+void AddUi(Registry&, const nlohmann::json&) {}
+}

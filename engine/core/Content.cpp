@@ -356,8 +356,10 @@ public:
 
     void Abort() {
         // Free what was built so far; nothing of it was registered or activated.
+        std::vector<GameObject*> roots;
         for (GameObject* g : created)
-            if (!g->transform()->parent()) DeleteDetached(g);
+            if (!g->transform()->parent()) roots.push_back(g);
+        for (GameObject* r : roots) DeleteDetached(r);
         created.clear();
     }
 

@@ -1,0 +1,288 @@
+#include "engine/render/DrawList.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace rq {
+
+namespace {
+uint8_t To8(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+}  // namespace
+
+void DrawList::Clear() {
+    items_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clips_.clear();
+    clipStack_.clear();
+    seq_ = 0;
+    transform_ = {};
+    layer_ = order_ = 0;
+    depth_ = 0;
+    grayscale_ = false;
+}
+
+void DrawList::SetSort(int layer, int order, float depth) {
+    layer_ = layer;
+    order_ = order;
+    depth_ = depth;
+}
+
+void DrawList::PushClip(const Rect& r) {
+    Vector2 p[4] = {transform_ * Vector2{r.xMin(), r.yMin()}, transform_ * Vector2{r.xMax(), r.yMin()},
+                    transform_ * Vector2{r.xMin(), r.yMax()}, transform_ * Vector2{r.xMax(), r.yMax()}};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    if (!clipStack_.empty()) {  // nested clips intersect
+        const Rect& o = clips_[size_t(clipStack_.back())];
+        x0 = std::max(x0, o.xMin()), y0 = std::max(y0, o.yMin());
+        x1 = std::min(x1, o.xMax()), y1 = std::min(y1, o.yMax());
+    }
+    if (clips_.empty()) clips_.push_back({});  // slot 0 means "no clip"
+    clips_.push_back(Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1)));
+    clipStack_.push_back(int(clips_.size()) - 1);
+}
+
+void DrawList::PopClip() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+DrawList::Item& DrawList::Begin(const Texture* texture, int vertices, int indices) {
+    if (grayscale_ && texture) texture = texture->Grayscale();
+    int clip = clipStack_.empty() ? 0 : clipStack_.back();
+    if (!items_.empty()) {
+        Item& last = items_.back();
+        if (last.layer == layer_ && last.order == order_ && last.depth == depth_ && last.texture == texture &&
+            last.clip == clip)
+            return last;  // extends the previous run
+    }
+    items_.push_back(Item{layer_, order_, depth_, seq_++, texture, clip, uint32_t(vertices_.size()), 0,
+                          uint32_t(indices_.size()), 0});
+    (void)vertices;
+    (void)indices;
+    return items_.back();
+}
+
+void DrawList::PushVertex(Vector2 local, Color c, float u, float v) {
+    Vector2 p = transform_ * local;
+    vertices_.push_back(DrawVertex{p.x, p.y, To8(c.r), To8(c.g), To8(c.b), To8(c.a), u, v});
+}
+
+void DrawList::Quad(const Texture* texture, const Vector2 pos[4], const Vector2 uv[4], Color color) {
+    if (color.a <= 0.0f) return;
+    Item& it = Begin(texture, 4, 6);
+    int base = int(vertices_.size() - it.v0);
+    for (int i = 0; i < 4; ++i) PushVertex(pos[i], color, uv[i].x, uv[i].y);
+    // bl, tl, br, tr -> (bl, tl, br) and (br, tl, tr)
+    const int tri[6] = {0, 1, 2, 2, 1, 3};
+    for (int t : tri) indices_.push_back(base + t);
+    it.vn += 4;
+    it.in += 6;
+}
+
+void DrawList::Quad(const Texture* texture, const Rect& d, const Rect& uv, Color color) {
+    const Vector2 pos[4] = {{d.xMin(), d.yMin()}, {d.xMin(), d.yMax()}, {d.xMax(), d.yMin()}, {d.xMax(), d.yMax()}};
+    const Vector2 t[4] = {{uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    Quad(texture, pos, t, color);
+}
+
+void DrawList::Sprite(const rq::Sprite& s, const Rect& dst, Color color, bool flipX, bool flipY) {
+    Rect uv = s.uvRect();
+    if (flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+    if (flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+    Quad(s.texture, dst, uv, color);
+}
+
+void DrawList::Sliced(const rq::Sprite& s, const Rect& dst, Color color, float upp) {
+    if (!s.hasBorder()) {
+        Sprite(s, dst, color);
+        return;
+    }
+    float l = s.border[0] * upp, b = s.border[1] * upp, r = s.border[2] * upp, t = s.border[3] * upp;
+    // Borders wider than the rect shrink together so the corners never overlap.
+    float kx = (l + r > std::fabs(dst.width) && l + r > 0) ? std::fabs(dst.width) / (l + r) : 1.0f;
+    float ky = (b + t > std::fabs(dst.height) && b + t > 0) ? std::fabs(dst.height) / (b + t) : 1.0f;
+    l *= kx, r *= kx, b *= ky, t *= ky;
+    const float xs[4] = {dst.xMin(), dst.xMin() + l, dst.xMax() - r, dst.xMax()};
+    const float ys[4] = {dst.yMin(), dst.yMin() + b, dst.yMax() - t, dst.yMax()};
+    float tw = float(s.texture->width()), th = float(s.texture->height());
+    // Texture coordinates, v downwards: the sprite's bottom is rect.y + h.
+    const float us[4] = {s.rect.x / tw, (s.rect.x + s.border[0]) / tw, (s.rect.x + s.rect.width - s.border[2]) / tw,
+                         (s.rect.x + s.rect.width) / tw};
+    const float vs[4] = {(s.rect.y + s.rect.height) / th, (s.rect.y + s.rect.height - s.border[1]) / th,
+                         (s.rect.y + s.border[3]) / th, s.rect.y / th};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            Quad(s.texture, Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                 Rect::MinMax(us[i], vs[j + 1], us[i + 1], vs[j]), color);
+        }
+}
+
+void DrawList::Tiled(const rq::Sprite& s, const Rect& dst, Color color, float upp) {
+    float tw = s.rect.width * upp, th = s.rect.height * upp;
+    if (tw <= 0 || th <= 0 || dst.width <= 0 || dst.height <= 0) return;
+    Rect uv = s.uvRect();
+    // Guard against a tiny tile flooding the queue.
+    if (dst.width / tw * dst.height / th > 20000) return Sprite(s, dst, color);
+    for (float y = dst.yMin(); y < dst.yMax() - 1e-5f; y += th) {
+        float h = std::min(th, dst.yMax() - y), fv = h / th;
+        for (float x = dst.xMin(); x < dst.xMax() - 1e-5f; x += tw) {
+            float w = std::min(tw, dst.xMax() - x), fu = w / tw;
+            // A cut tile keeps its bottom-left part.
+            Rect part{uv.x, uv.yMax() - uv.height * fv, uv.width * fu, uv.height * fv};
+            Quad(s.texture, Rect{x, y, w, h}, part, color);
+        }
+    }
+}
+
+void DrawList::Geometry(const Texture* texture, const Vector2* pos, const Vector2* uvs, const Color* colors,
+                        int vertexCount, const int* indices, int indexCount, Color tint) {
+    if (vertexCount <= 0 || indexCount <= 0 || tint.a <= 0) return;
+    Item& it = Begin(texture, vertexCount, indexCount);
+    int base = int(vertices_.size() - it.v0);
+    for (int i = 0; i < vertexCount; ++i) {
+        Color c = colors ? colors[i] * tint : tint;
+        Vector2 uv = uvs ? uvs[i] : Vector2{};
+        PushVertex(pos[i], c, uv.x, uv.y);
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        int k = indices[i];
+        indices_.push_back(base + std::clamp(k, 0, vertexCount - 1));
+    }
+    it.vn += uint32_t(vertexCount);
+    it.in += uint32_t(indexCount);
+}
+
+void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lineHeight, Color color,
+                    TextAlign align) {
+    const Texture* atlas = font.atlas();
+    float k = lineHeight / float(font.pixelSize());  // local units per font pixel
+    float y = origin.y;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        float w = font.MeasureLine(line) * k;
+        float x = origin.x - (align == TextAlign::Center ? w * 0.5f : align == TextAlign::Right ? w : 0.0f);
+        char32_t prev = 0;
+        for (size_t i = 0; i < line.size();) {
+            char32_t ch = Font::NextCodePoint(line, i);
+            x += font.Kerning(prev, ch) * k;
+            const Font::Glyph& g = font.GetGlyph(ch);
+            if (g.valid) {
+                float gx = x + g.bearingX * k, top = y + g.top * k;
+                Rect uv{g.rect.x / float(atlas->width()), g.rect.y / float(atlas->height()),
+                        g.rect.width / float(atlas->width()), g.rect.height / float(atlas->height())};
+                Quad(atlas, Rect{gx, top - g.rect.height * k, g.rect.width * k, g.rect.height * k}, uv, color);
+            }
+            x += g.advance * k;
+            prev = ch;
+        }
+        y -= font.lineHeight() * k;
+        start = end + 1;
+    }
+}
+
+void DrawList::Flush(SDL_Renderer* renderer) {
+    lastBatches_ = 0;
+    sorted_.resize(items_.size());
+    for (uint32_t i = 0; i < sorted_.size(); ++i) sorted_[i] = i;
+    // Far (larger z) first within the same layer and order, then submission order.
+    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
+        const Item &a = items_[x], &b = items_[y];
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    });
+    TextureUploads* uploads = renderer ? TextureUploads::For(renderer) : nullptr;
+    size_t n = sorted_.size();
+    for (size_t i = 0; i < n && renderer;) {
+        const Item& first = items_[sorted_[i]];
+        batchVertices_.clear();
+        batchIndices_.clear();
+        size_t j = i;
+        for (; j < n; ++j) {
+            const Item& it = items_[sorted_[j]];
+            if (it.texture != first.texture || it.clip != first.clip) break;
+            int base = int(batchVertices_.size());
+            batchVertices_.insert(batchVertices_.end(), vertices_.begin() + it.v0, vertices_.begin() + it.v0 + it.vn);
+            for (uint32_t k = 0; k < it.in; ++k) batchIndices_.push_back(base + indices_[it.i0 + k]);
+        }
+        i = j;
+        SDL_Texture* tex = nullptr;
+        if (first.texture) {
+            tex = uploads ? static_cast<SDL_Texture*>(uploads->Get(first.texture)) : nullptr;
+            if (!tex) continue;
+        }
+        if (first.clip > 0) {
+            const Rect& c = clips_[size_t(first.clip)];
+            SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.width)), int(std::ceil(c.height))};
+            SDL_RenderSetClipRect(renderer, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        const DrawVertex* v = batchVertices_.data();
+        SDL_RenderGeometryRaw(renderer, tex, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
+                              sizeof(DrawVertex), &v->u, sizeof(DrawVertex), int(batchVertices_.size()),
+                              batchIndices_.data(), int(batchIndices_.size()), sizeof(int));
+        ++lastBatches_;
+    }
+    if (renderer) SDL_RenderSetClipRect(renderer, nullptr);
+    Clear();
+}
+
+// --- uploads ---------------------------------------------------------------------------------
+
+namespace {
+std::unordered_map<SDL_Renderer*, TextureUploads*>& UploadRegistry() {
+    static std::unordered_map<SDL_Renderer*, TextureUploads*> m;
+    return m;
+}
+}  // namespace
+
+TextureUploads::~TextureUploads() {
+    for (auto& [uid, e] : entries_) SDL_DestroyTexture(static_cast<SDL_Texture*>(e.texture));
+}
+
+void* TextureUploads::Get(const Texture* t) {
+    for (auto& [uid, e] : entries_) {
+        if (uid != t->uid()) continue;
+        if (e.version != t->version()) {
+            SDL_Surface* s = t->surface();
+            SDL_UpdateTexture(static_cast<SDL_Texture*>(e.texture), nullptr, s->pixels, s->pitch);
+            e.version = t->version();
+        }
+        return e.texture;
+    }
+    if (!t->surface()) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(),
+                                         t->height());
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, t->surface()->pixels, t->surface()->pitch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    entries_.push_back({t->uid(), Entry{tex, t->version()}});
+    return tex;
+}
+
+TextureUploads* TextureUploads::For(SDL_Renderer* r) {
+    auto& m = UploadRegistry();
+    auto it = m.find(r);
+    return it == m.end() ? nullptr : it->second;
+}
+void TextureUploads::Register(SDL_Renderer* r, TextureUploads* u) { UploadRegistry()[r] = u; }
+void TextureUploads::Unregister(SDL_Renderer* r) { UploadRegistry().erase(r); }
+
+}  // namespace rq

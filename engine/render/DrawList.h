@@ -1,0 +1,131 @@
+// The draw-order queue every picture goes through (world renderers and the interface alike).
+//
+//   DrawList list;
+//   list.SetTransform(cameraWorldToPixels * objectToWorld);   // positions below are in that space
+//   list.SetSort(layerValue, order, depth);                    // applies to the items that follow
+//   list.Sprite(*sprite, Rect{-0.5f, -0.5f, 1, 1}, Color::White());
+//   list.Sliced(*panel, Rect{0, 0, 4, 2}, tint, unitsPerPixel);
+//   list.Tiled(*tile, Rect{0, 0, 10, 1}, tint, unitsPerPixel);
+//   list.Geometry(texture, positions, uvs, colors, count, indices, indexCount);
+//   list.Text(*font, "Hello", {x, baseline}, lineHeight, colour, TextAlign::Center);
+//   list.PushClip(Rect{...}); ... list.PopClip();              // clip to a rect of the current space
+//   list.Flush(renderer);                                      // sort, batch and draw; then empty
+//
+// Local spaces are y-up (world and canvas units alike); the final transform maps to SDL's y-down
+// pixels (Affine2D::FlipY for a y-up pixel space). Items sort by (layer, order, depth far to near,
+// submission); consecutive items with the same key, texture and clip share one SDL_RenderGeometry
+// call. Buffers are kept between frames, so steady-state drawing allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine2D.h"
+
+struct SDL_Renderer;
+
+namespace rq {
+
+class Texture;
+class Font;
+struct Sprite;
+enum class TextAlign;
+
+struct DrawVertex {
+    float x, y;          // pixels after the transform
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+class DrawList {
+public:
+    void Clear();
+    void SetTransform(const Affine2D& m) { transform_ = m; }
+    [[nodiscard]] const Affine2D& transform() const { return transform_; }
+    void SetSort(int layer, int order, float depth = 0.0f);
+    // The grayscale material: textures are drawn in luminance.
+    void SetGrayscale(bool on) { grayscale_ = on; }
+    [[nodiscard]] bool grayscale() const { return grayscale_; }
+    void PushClip(const Rect& localRect);
+    void PopClip();
+
+    // An axis-aligned rect of the local space showing `uv` of the texture (v down: uv.y is the top).
+    void Quad(const Texture* texture, const Rect& dst, const Rect& uv, Color color);
+    // Any four corners, in the order bottom-left, top-left, bottom-right, top-right.
+    void Quad(const Texture* texture, const Vector2 pos[4], const Vector2 uv[4], Color color);
+    // The whole sprite stretched over dst.
+    void Sprite(const rq::Sprite& sprite, const Rect& dst, Color color, bool flipX = false, bool flipY = false);
+    // Nine-slice: corners keep their size (border pixels x unitsPerPixel), edges and centre stretch.
+    // Borders are scaled down together when dst is smaller than they are.
+    void Sliced(const rq::Sprite& sprite, const Rect& dst, Color color, float unitsPerPixel);
+    // Repeats the sprite (at its own size, pixels x unitsPerPixel) from dst's bottom-left corner;
+    // the last row and column are cut, not squeezed.
+    void Tiled(const rq::Sprite& sprite, const Rect& dst, Color color, float unitsPerPixel);
+    // Triangles; colors may be null (white). The tint multiplies every vertex colour.
+    void Geometry(const Texture* texture, const Vector2* positions, const Vector2* uvs, const Color* colors,
+                  int vertexCount, const int* indices, int indexCount, Color tint = Color::White());
+    // One or more lines (split at '\n'); `origin` is the baseline of the first line at the
+    // alignment point; `lineHeight` is the font's pixel size mapped into local units.
+    void Text(Font& font, std::string_view utf8, Vector2 origin, float lineHeight, Color color, TextAlign align);
+
+    // Sorts, batches and draws everything, then empties the list.
+    void Flush(SDL_Renderer* renderer);
+    [[nodiscard]] size_t itemCount() const { return items_.size(); }
+    [[nodiscard]] size_t vertexCount() const { return vertices_.size(); }
+    // Number of SDL_RenderGeometry calls of the last Flush.
+    [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
+
+private:
+    struct Item {
+        int layer, order;
+        float depth;
+        uint32_t seq;
+        const Texture* texture;
+        int clip;
+        uint32_t v0, vn, i0, in;
+    };
+    Item& Begin(const Texture* texture, int vertices, int indices);
+    void PushVertex(Vector2 local, Color c, float u, float v);
+
+    Affine2D transform_;
+    int layer_ = 0, order_ = 0;
+    float depth_ = 0;
+    bool grayscale_ = false;
+    std::vector<Rect> clips_;          // pixel rects (x, y top-left), index 0 = none
+    std::vector<int> clipStack_;
+    std::vector<Item> items_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<uint32_t> sorted_;
+    std::vector<DrawVertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    uint32_t seq_ = 0;
+    int lastBatches_ = 0;
+};
+
+// Uploads of Textures into one SDL renderer, refreshed when a texture's pixels change.
+class TextureUploads {
+public:
+    explicit TextureUploads(SDL_Renderer* r) : renderer_(r) {}
+    ~TextureUploads();
+    TextureUploads(const TextureUploads&) = delete;
+    TextureUploads& operator=(const TextureUploads&) = delete;
+    // The SDL_Texture* (as void*) for a texture; null when it cannot be uploaded.
+    void* Get(const Texture* texture);
+    // Uploads for the renderer in use (set by whoever owns that renderer).
+    static TextureUploads* For(SDL_Renderer* r);
+    static void Register(SDL_Renderer* r, TextureUploads* u);
+    static void Unregister(SDL_Renderer* r);
+
+private:
+    SDL_Renderer* renderer_;
+    struct Entry {
+        void* texture;
+        uint32_t version;
+    };
+    std::vector<std::pair<uint64_t, Entry>> entries_;
+};
+
+}  // namespace rq

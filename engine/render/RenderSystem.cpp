@@ -1,0 +1,179 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Plugins.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace rq {
+
+Color Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+RenderSystem::RenderSystem() = default;
+
+RenderSystem::~RenderSystem() { Shutdown(); }
+
+RenderSystem* RenderSystem::Get() {
+    Engine* e = Engine::Current();
+    return e ? e->FindSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::Shutdown() {
+    if (window_) {
+        TextureUploads::Unregister(window_);
+        windowUploads_.reset();
+        SDL_DestroyRenderer(window_);
+        window_ = nullptr;
+    }
+    if (offRenderer_) {
+        TextureUploads::Unregister(offRenderer_);
+        offUploads_.reset();
+        SDL_DestroyRenderer(offRenderer_);
+        offRenderer_ = nullptr;
+    }
+    if (offSurface_) {
+        SDL_FreeSurface(offSurface_);
+        offSurface_ = nullptr;
+    }
+}
+
+void RenderSystem::EnsureWindowRenderer() {
+    if (window_ || !Platform::window()) return;
+    auto* win = static_cast<SDL_Window*>(Platform::window());
+    window_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!window_) window_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!window_) {
+        Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+        return;
+    }
+    windowUploads_ = std::make_unique<TextureUploads>(window_);
+    TextureUploads::Register(window_, windowUploads_.get());
+}
+
+void RenderSystem::Render() {
+    for (auto& s : shots_) {
+        if (s.done || Time::time() + 1e-6 < s.at) continue;
+        s.done = true;
+        if (RenderOffscreenPng(s.path, s.w, s.h))
+            Log::Info("screenshot " + s.path + " at " + std::to_string(Time::time()) + " s");
+    }
+    EnsureWindowRenderer();
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_, &w, &h);
+    Camera::SetTargetSize(w, h);
+    DrawFrame(window_, w, h);
+    Camera::SetTargetSize(0, 0);
+    SDL_RenderPresent(window_);
+}
+
+void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {
+    if (cam.clearFlags() == Camera::ClearFlags::SolidColor) {
+        Color c = cam.backgroundColor();
+        SDL_SetRenderDrawColor(r, uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255);
+        SDL_RenderClear(r);
+    }
+    float ppu = float(h) / (2.0f * std::max(cam.orthographicSize(), 1e-6f));
+    RenderContext ctx{list_, cam.WorldToPixels(w, h), cam.ViewRect(), ppu, &cam};
+    int mask = cam.cullingMask();
+    for (Renderer* rd : Renderer::All()) {
+        if (!rd->isActiveAndEnabled()) continue;
+        int layer = rd->gameObject()->layer();
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
+        rd->Draw(ctx);
+    }
+    list_.Flush(r);
+    lastBatches_ += list_.lastBatchCount();
+}
+
+void RenderSystem::DrawFrame(SDL_Renderer* r, int w, int h) {
+    lastBatches_ = 0;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    cameras_.assign(Camera::All().begin(), Camera::All().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    if (cameras_.empty()) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) DrawCamera(*c, r, w, h);
+    list_.Clear();
+    overlay_.Invoke(list_, w, h);
+    list_.Flush(r);
+    lastBatches_ += list_.lastBatchCount();
+}
+
+SDL_Renderer* RenderSystem::Offscreen(int w, int h) {
+    if (offSurface_ && (offSurface_->w != w || offSurface_->h != h)) {
+        TextureUploads::Unregister(offRenderer_);
+        offUploads_.reset();
+        SDL_DestroyRenderer(offRenderer_);
+        SDL_FreeSurface(offSurface_);
+        offRenderer_ = nullptr;
+        offSurface_ = nullptr;
+    }
+    if (!offSurface_) {
+        offSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!offSurface_) return nullptr;
+        offRenderer_ = SDL_CreateSoftwareRenderer(offSurface_);
+        if (!offRenderer_) return nullptr;
+        offUploads_ = std::make_unique<TextureUploads>(offRenderer_);
+        TextureUploads::Register(offRenderer_, offUploads_.get());
+    }
+    return offRenderer_;
+}
+
+Image RenderSystem::RenderOffscreen(int w, int h) {
+    Image img;
+    if (w <= 0 || h <= 0) return img;
+    SDL_Renderer* r = Offscreen(w, h);
+    if (!r) {
+        Log::Error(std::string("cannot create the off-screen renderer: ") + SDL_GetError());
+        return img;
+    }
+    Camera::SetTargetSize(w, h);
+    DrawFrame(r, w, h);
+    Camera::SetTargetSize(0, 0);
+    SDL_RenderFlush(r);
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(img.rgba.data() + size_t(y) * size_t(w) * 4,
+                    static_cast<const uint8_t*>(offSurface_->pixels) + y * offSurface_->pitch, size_t(w) * 4);
+    // The frame is opaque: cameras clear to a solid colour.
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    return img;
+}
+
+bool RenderSystem::RenderOffscreenPng(const std::string& path, int w, int h) {
+    Image img = RenderOffscreen(w, h);
+    if (img.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("cannot write screenshot " + path + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+void RenderSystem::ScheduleScreenshot(const std::string& path, double atSeconds, int w, int h) {
+    shots_.push_back(Shot{path, atSeconds, w, h, false});
+}
+
+bool RenderSystem::screenshotsPending() const {
+    return std::any_of(shots_.begin(), shots_.end(), [](const Shot& s) { return !s.done; });
+}
+
+}  // namespace rq

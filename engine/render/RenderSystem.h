@@ -1,0 +1,81 @@
+// Drawing of a frame: every enabled camera by depth (its renderers sorted by layer, order and z),
+// then the interface overlay on top. In a window it draws with SDL's hardware renderer; headless
+// runs draw nothing unless asked for an off-screen frame (screenshots, tests), which uses SDL's
+// software renderer on a surface so no display is needed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace rq {
+
+class Camera;
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // row-major, top row first
+    [[nodiscard]] Color At(int x, int y) const;
+    [[nodiscard]] bool empty() const { return rgba.empty(); }
+};
+
+class RenderSystem : public EngineSystem {
+public:
+    static constexpr int kOrder = 900;
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The system plugged into the running engine, if any.
+    [[nodiscard]] static RenderSystem* Get();
+
+    void Render() override;
+    void Shutdown() override;
+
+    // Draws cameras then the overlay into any SDL renderer whose target is w x h pixels.
+    void DrawFrame(SDL_Renderer* renderer, int w, int h);
+    // Renders the current state into a fresh w x h picture.
+    [[nodiscard]] Image RenderOffscreen(int w, int h);
+    // Same, written as PNG. False when it could not be written.
+    bool RenderOffscreenPng(const std::string& path, int w, int h);
+    // A screenshot taken at the first drawn frame whose game time is at least `atSeconds`.
+    void ScheduleScreenshot(const std::string& path, double atSeconds, int w, int h);
+    [[nodiscard]] bool screenshotsPending() const;
+
+    // The interface layer draws here after every camera, into pixel space (y down, origin top-left;
+    // use Affine2D::FlipY(h) for a y-up space). Arguments: the list, target width, target height.
+    [[nodiscard]] Callback<DrawList&, int, int>& onDrawOverlay() { return overlay_; }
+    // Drawing statistics of the last frame.
+    [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
+
+private:
+    void EnsureWindowRenderer();
+    void DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h);
+    SDL_Renderer* Offscreen(int w, int h);
+
+    SDL_Renderer* window_ = nullptr;
+    std::unique_ptr<TextureUploads> windowUploads_;
+    SDL_Surface* offSurface_ = nullptr;
+    SDL_Renderer* offRenderer_ = nullptr;
+    std::unique_ptr<TextureUploads> offUploads_;
+    DrawList list_;
+    std::vector<Camera*> cameras_;
+    Callback<DrawList&, int, int> overlay_;
+    struct Shot {
+        std::string path;
+        double at;
+        int w, h;
+        bool done;
+    };
+    std::vector<Shot> shots_;
+    int lastBatches_ = 0;
+};
+
+}  // namespace rq

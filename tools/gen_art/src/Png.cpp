@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace rq::artgen {
 
@@ -58,28 +57,18 @@ Image8 ToImage8(const Image& img) {
 }
 
 bool WritePng(const std::string& path, const Image8& img, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot open " + path + " for writing";
+    // The simplified API keeps libpng's longjmp error handling inside libpng and writes no time
+    // stamp, so the same pixels always give the same bytes.
+    png_image pi{};
+    pi.version = PNG_IMAGE_VERSION;
+    pi.width = png_uint_32(img.w);
+    pi.height = png_uint_32(img.h);
+    pi.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&pi, path.c_str(), 0, img.px.data(), 0, nullptr)) {
+        error = "cannot write " + path + ": " + pi.message;
+        png_image_free(&pi);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        error = "libpng failed writing " + path;
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_compression_level(png, 6);
-    png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < img.h; ++y) png_write_row(png, img.px.data() + size_t(y) * img.w * 4);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return true;
 }
 

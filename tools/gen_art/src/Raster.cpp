@@ -647,7 +647,7 @@ void AddDisc(std::vector<Path::Contour>& out, Vec2 c, double r) {
 std::vector<Path::Contour> Canvas::strokeContours(const Path& path, double width) const {
     std::vector<Path::Contour> out;
     const double hw = width * 0.5 * t_.scale();
-    for (const auto& c : path.flatten(t_, 0.15)) {
+    for (const auto& c : path.flatten(t_, 0.08)) {
         std::vector<Vec2> p;
         for (const Vec2& v : c.pts)
             if (p.empty() || std::hypot(v.x - p.back().x, v.y - p.back().y) > 1e-6) p.push_back(v);

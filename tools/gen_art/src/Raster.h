@@ -63,7 +63,7 @@ public:
         bool closed = false;
     };
     // Flattened contours in device space under t, with the given tolerance in device pixels.
-    [[nodiscard]] std::vector<Contour> flatten(const Affine& t, double tolerance = 0.2) const;
+    [[nodiscard]] std::vector<Contour> flatten(const Affine& t, double tolerance = 0.05) const;
     [[nodiscard]] bool empty() const { return cmds_.empty(); }
     // Bounding box of all points and control points in local units: min x, min y, max x, max y.
     [[nodiscard]] std::array<double, 4> bounds() const;

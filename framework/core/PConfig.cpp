@@ -9,7 +9,8 @@ void PConfig::Reflect(rq::TypeBuilder<PConfig>& t) {
         .Field("_sceneTransitionFadeInDuration", &PConfig::_sceneTransitionFadeInDuration)
         .Field("_sceneTransitionLoadDuration", &PConfig::_sceneTransitionLoadDuration)
         .Field("_sceneTransitionFadeOutDuration", &PConfig::_sceneTransitionFadeOutDuration)
-        .Field("_objSceneTransition", &PConfig::_objSceneTransition);
+        .Field("_objSceneTransition", &PConfig::_objSceneTransition)
+        .Field("_sfxButtonClick", &PConfig::_sfxButtonClick);
 }
 
 const PConfig& PConfig::Get() {

@@ -19,3 +19,11 @@ namespace rq::artgen {
 [[nodiscard]] Image8 ContactSheet(const std::vector<AtlasSprite>& sprites);
 
 }  // namespace rq::artgen
+
+namespace rq::artgen {
+
+// Mock level views, one per map stacked vertically, composed from the sprites at the game's camera
+// scale (10 world units of height): a check that the pieces read together.
+[[nodiscard]] Image8 ScenePreview(const std::vector<AtlasSprite>& sprites, const nlohmann::json& data);
+
+}  // namespace rq::artgen

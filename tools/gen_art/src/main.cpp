@@ -1,5 +1,6 @@
 // gen_art: rasterises the game's vector art into PNG atlas pages plus Art/atlas.json.
-//   gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--threads N] [ART_DATA_DIR] OUTPUT_DIR
+//   gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--preview FILE.png] [--threads N] [ART_DATA_DIR] OUTPUT_DIR
+// --preview FILE.png writes mock level views (one per map) composed from the sprites.
 // --sheet-pages limits the contact sheet to the listed page groups (e.g. "ui,world").
 // OUTPUT_DIR receives the pages and atlas.json; if its last component is not "Art", an "Art"
 // folder is made inside it (so both `gen_art out/generated` and `gen_art out/generated/Art` work).
@@ -23,7 +24,7 @@ using namespace rq::artgen;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--threads N] [ART_DATA_DIR] OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: gen_art [--contact-sheet FILE.png [--sheet-pages a,b]] [--preview FILE.png] [--threads N] [ART_DATA_DIR] OUTPUT_DIR\n");
     return 2;
 }
 
@@ -31,12 +32,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
-    std::string sheetPath, sheetPages;
+    std::string sheetPath, sheetPages, previewPath;
     int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::string> pos;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) sheetPath = argv[++i];
+        else if (a == "--preview" && i + 1 < argc) previewPath = argv[++i];
         else if (a == "--sheet-pages" && i + 1 < argc) sheetPages = argv[++i];
         else if (a == "--threads" && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
         else if (a == "-h" || a == "--help") return Usage();
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
                 if (sheetPages.empty() || ("," + sheetPages + ",").find("," + s.group + ",") != std::string::npos)
                     shown.push_back(s);
             if (!WritePng(sheetPath, ContactSheet(shown), err)) throw std::runtime_error(err);
+        }
+        if (!previewPath.empty()) {
+            if (fs::path(previewPath).has_parent_path()) fs::create_directories(fs::path(previewPath).parent_path());
+            if (!WritePng(previewPath, ScenePreview(sprites, data), err)) throw std::runtime_error(err);
         }
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::printf("gen_art: %zu sprites on %zu pages in %s (%.2f s, %d threads)\n", sprites.size(),

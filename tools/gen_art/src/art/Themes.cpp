@@ -223,7 +223,9 @@ void Near(Canvas& c, const Theme& t) {
     Rng rng(77);
     auto ground = [&] {
         Path g = Ridge(W, H, 330, {{{3, 10, 0.4}}, {{8, 4, 1.7}}});
-        c.fill(g, Paint::Linear({0, 300}, {0, H}, a, b));
+        // The strip of land under the layer: the map's own surface colour, a touch darker.
+        Color g0 = t.name == "grass" ? a : Shade(t.top[1], -0.08f), g1 = t.name == "grass" ? b : Shade(t.top[1], -0.2f);
+        c.fill(g, Paint::Linear({0, 300}, {0, H}, g0, g1));
     };
     for (int i = 0; i < 7; ++i) {
         double x = W * (i + 0.3) / 7 + rng.range(-30, 30), s = rng.range(0.75, 1.15);

@@ -160,15 +160,18 @@ void AddIcons(Registry& reg) {
         IconGlyph(c, p);
     });
     Icon(reg, "replay", [](Canvas& c) {
+        // A circular arrow: an arc of 290 degrees ending in a head along its tangent.
+        const double r = 19, a0 = -kPi * 0.35, a1 = a0 + kPi * 1.6;
         Path a;
-        a.moveTo(18, -14);
-        for (int i = 0; i <= 24; ++i) {
-            double t = -0.9 + i * (2 * kPi - 1.3) / 24;
-            a.lineTo(std::cos(t - kPi * 0.2) * 20, std::sin(t - kPi * 0.2) * 20);
+        for (int i = 0; i <= 32; ++i) {
+            double t = a0 + (a1 - a0) * i / 32;
+            if (i == 0) a.moveTo(std::cos(t) * r, std::sin(t) * r);
+            else a.lineTo(std::cos(t) * r, std::sin(t) * r);
         }
         IconStroke(c, a, 8);
+        Vec2 e{std::cos(a1) * r, std::sin(a1) * r}, tg{-std::sin(a1), std::cos(a1)}, nr{std::cos(a1), std::sin(a1)};
         Path h;
-        h.moveTo(8, -26).lineTo(28, -22).lineTo(22, -2).close();
+        h.polygon({e + nr * 12, e + tg * 14, e - nr * 12});
         IconGlyph(c, h);
     });
     Icon(reg, "settings", [](Canvas& c) { IconGlyph(c, GearShape(), FillRule::EvenOdd); });

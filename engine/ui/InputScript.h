@@ -1,0 +1,43 @@
+// Timed input for automation, replayed through the same queue as real input. One event a line:
+//   <seconds> key <name> down|up      key names as the platform spells them: right, space, a, escape
+//   <seconds> tap <x> <y> [finger]    press now, release on the next frame
+//   <seconds> down|move|up <x> <y> [finger]
+// Seconds are real time since the game started (the headless frame clock); x, y are pixels of a
+// 1280 x 720 screen, origin top-left, scaled to the actual screen; `finger` (default 1) tells
+// simultaneous touches apart. '#' starts a comment; blank lines are ignored.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/EventSystem.h"
+
+namespace rq {
+
+class InputScript {
+public:
+    static constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
+
+    struct Entry {
+        double time = 0;
+        InputEvent event;
+        bool tap = false;  // a press whose release follows on the next frame
+        Vector2 reference;  // reference-resolution point of pointer events
+    };
+
+    // Throws ContentError naming the file and line for anything it cannot read.
+    [[nodiscard]] static InputScript Parse(const std::string& text, const std::string& fileName);
+    [[nodiscard]] static InputScript Load(const std::string& path);
+
+    // Posts every event due by `now` (seconds) into the event system, for a screen of this size.
+    void Pump(EventSystem& events, double now, Vector2 screen);
+    [[nodiscard]] bool finished() const { return next_ >= entries_.size() && pendingUps_.empty(); }
+    [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    size_t next_ = 0;
+    std::vector<InputEvent> pendingUps_;
+};
+
+}  // namespace rq

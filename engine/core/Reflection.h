@@ -545,6 +545,7 @@ void FieldTraits<std::unique_ptr<T>>::Copy(std::unique_ptr<T>& d, const std::uni
 #define RQ_COMPONENT(Type, Base) RQ_REGISTER_TYPE(Type, Base)
 #define RQ_RECORD(Type, Base) RQ_REGISTER_TYPE(Type, Base)
 
+// Use at global namespace scope: RQ_ENUM_NAMES(Game::Foo::Kind, {"A", Game::Foo::Kind::A}, ...)
 #define RQ_ENUM_NAMES(Enum, ...)                                                                   \
     template <>                                                                                     \
     struct rq::EnumNames<Enum> {                                                                    \

@@ -1,6 +1,6 @@
 // rollquest: the game in a window, or headless for automation.
 //
-//   rollquest [--scene I] [--data-dir DIR] [--assets DIR] [--size WxH]
+//   rollquest [--scene I] [--data-dir DIR] [--assets DIR] [--size WxH] [--frames N]
 //   rollquest --headless [--frames N] [--scene I] [--data-dir DIR] ...
 //
 // Every "--key value" pair (and bare "--flag") is handed to the layers' plugins, which pick the
@@ -43,10 +43,10 @@ void HandleWindowEvent(rq::Engine& engine, const SDL_Event& ev) {
     }
 }
 
-int RunWindow(rq::Engine& engine) {
+int RunWindow(rq::Engine& engine, long frames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    while (!engine.quitRequested()) {
+    for (long n = 0; !engine.quitRequested() && (frames < 0 || n < frames); ++n) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             rq::Platform::onEvent().Invoke(&ev);
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         int scene = std::atoi(options.Get("scene", "0").c_str());
         rq::Startup::Boot(engine, options, scene);
         long frames = options.Has("frames") ? std::atol(options.Get("frames").c_str()) : -1;
-        code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine);
+        code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine, frames);
         // Quitting goes through the same notifications whichever way the run ended.
         engine.NotifyQuit();
         rq::Plugins::ShutdownAll();

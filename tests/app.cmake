@@ -1,0 +1,7 @@
+# End-to-end runs of the game binary.
+add_test(NAME app.headless_frames COMMAND rollquest --headless --frames 600 --data-dir ${CMAKE_BINARY_DIR}/test-data/app-headless)
+find_program(RQ_XVFB Xvfb)
+find_program(RQ_XDOTOOL xdotool)
+if(RQ_XVFB AND RQ_XDOTOOL)
+  add_test(NAME app.window_smoke COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/window_smoke.sh $<TARGET_FILE:rollquest>)
+endif()

@@ -1,6 +1,10 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Log.h"
+
 namespace rq {
+
+void detail::WrongStartValue() { Log::Warning("tween: a start value of another type than the tween's is ignored"); }
 
 TweenId Tween::CreateValue(detail::ValuePlugin plugin, int dims, std::function<void(float*)> getter,
                            std::function<void(const float*)> setter, const float* end, float duration) {

@@ -72,6 +72,10 @@ struct TweenValueTraits<Color> {
     static Color Unpack(const float* v) { return {v[0], v[1], v[2], v[3]}; }
 };
 
+namespace detail {
+void WrongStartValue();  // logs: a start value of another type than the tween's is ignored
+}
+
 template <class G>
 using TweenValueOf = std::decay_t<std::invoke_result_t<G&>>;
 
@@ -230,7 +234,7 @@ public:
     template <class T>
     Tween& SetStartValue(T value) {
         return Edit([&](detail::TweenCore& c) {
-            if (c.dims != TweenValueTraits<T>::dims) return;
+            if (c.dims != TweenValueTraits<T>::dims) return detail::WrongStartValue();
             TweenValueTraits<T>::Pack(value, c.start);
             c.hasStart = true;
             c.startupDone = false;

@@ -1,0 +1,1 @@
+rq_module(DEPS rq_engine_core box2d::box2d)

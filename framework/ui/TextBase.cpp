@@ -1,0 +1,3 @@
+#include "framework/ui/TextBase.h"
+
+RQ_COMPONENT(PFramework::TextBase, PFramework::CacheComponent)

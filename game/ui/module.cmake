@@ -1,0 +1,1 @@
+rq_module(DEPS rq_framework_ui rq_framework_core rq_game_data)

@@ -1,0 +1,35 @@
+#include "game/data/AudioFactory.h"
+
+namespace Game {
+
+RQ_RECORD(Game::AudioFactory, rq::Asset)
+
+void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
+    t.Field("_bgmMenu", &AudioFactory::_bgmMenu)
+        .Field("_bgmGame", &AudioFactory::_bgmGame)
+        .Field("_bgmGameBoss", &AudioFactory::_bgmGameBoss)
+        .Field("_sfxStarCollected", &AudioFactory::_sfxStarCollected)
+        .Field("_sfxCoinCollected", &AudioFactory::_sfxCoinCollected)
+        .Field("_sfxCheckpoint", &AudioFactory::_sfxCheckpoint)
+        .Field("_sfxEnemyDieInstantly", &AudioFactory::_sfxEnemyDieInstantly)
+        .Field("_sfxEnemyDieDrown", &AudioFactory::_sfxEnemyDieDrown)
+        .Field("_sfxPlayerDamaged", &AudioFactory::_sfxPlayerDamaged)
+        .Field("_sfxPlayerDieDrown", &AudioFactory::_sfxPlayerDieDrown)
+        .Field("_sfxPlayerDieInstantly", &AudioFactory::_sfxPlayerDieInstantly)
+        .Field("_sfxPlayerRevive", &AudioFactory::_sfxPlayerRevive)
+        .Field("_sfxPlayerJumps", &AudioFactory::_sfxPlayerJumps)
+        .Field("_sfxLevelComplete", &AudioFactory::_sfxLevelComplete)
+        .Field("_sfxSwitchHandle", &AudioFactory::_sfxSwitchHandle)
+        .Field("_sfxSwitchButton", &AudioFactory::_sfxSwitchButton)
+        .Field("_sfxSpring", &AudioFactory::_sfxSpring)
+        .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable);
+}
+
+const AudioFactory& AudioFactory::Get() {
+    // Silent configs (no clip) when nothing is authored.
+    static const AudioFactory none;
+    const AudioFactory* f = Instance();
+    return f ? *f : none;
+}
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+// Effect templates by role, from SingletonAssets/Game.EffectFactory. Null when not authored.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "framework/core/SingletonAsset.h"
+
+namespace Game {
+
+class EffectFactory : public PFramework::SingletonAsset<EffectFactory> {
+public:
+    static void Reflect(rq::TypeBuilder<EffectFactory>& t);
+
+    [[nodiscard]] static rq::GameObject* FxPlayerDie();
+    [[nodiscard]] static rq::GameObject* FxPlayerRevive();
+    [[nodiscard]] static rq::GameObject* FxEnemyDie();
+
+    rq::Ref<rq::GameObject> _fxPlayerDie;
+    rq::Ref<rq::GameObject> _fxPlayerRevive;
+    rq::Ref<rq::GameObject> _fxEnemyDie;
+};
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#include "game/data/GameHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Scene.h"
+#include "game/data/DataMain.h"
+#include "game/data/TemplateFactory.h"
+
+namespace Game {
+
+int GameHelper::TotalLevel() { return static_cast<int>(TemplateFactory::LevelTemplates().size()); }
+
+void GameHelper::LoadLevel(int levelIndex) {
+    if (levelIndex >= TotalLevel()) {
+        LoadScene(SceneMenu);
+        return;
+    }
+    DataMain::SetLevelIndex(levelIndex < 0 ? 0 : levelIndex);
+    LoadScene(SceneGame);
+}
+
+void GameHelper::LoadMenu() { LoadScene(SceneMenu); }
+
+void GameHelper::ReplayLevel() { LoadScene(SceneGame); }
+
+void GameHelper::LoadScene(int buildIndex) { rq::SceneManager::Get().LoadScene(buildIndex); }
+
+const std::array<std::string, GameHelper::CountNameCount>& GameHelper::CountNames() {
+    static const std::array<std::string, CountNameCount> names = [] {
+        std::array<std::string, CountNameCount> n{"", "k", "M", "B", "T"};
+        size_t i = 5;
+        for (char first : {'a', 'b'})
+            for (char second = 'a'; second <= 'z'; ++second) n[i++] = std::string{first, second};
+        return n;
+    }();
+    return names;
+}
+
+std::string GameHelper::GetModernCount(int64_t count) {
+    float x = static_cast<float>(count);
+    int i = 0;
+    while (i < CountNameCount && x >= 900.0f) {
+        x = std::floor(x / 100.0f) / 10.0f;
+        ++i;
+    }
+    char buf[64];
+    if (x != std::floor(x)) std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(x));
+    else std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(x));
+    // The loop can run past the last suffix only for values beyond float range; keep the last.
+    return buf + CountNames()[static_cast<size_t>(std::min(i, CountNameCount - 1))];
+}
+
+}  // namespace Game

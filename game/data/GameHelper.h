@@ -1,0 +1,30 @@
+// Level and scene changes, and the short number format of coin displays.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Game {
+
+struct GameHelper {
+    static constexpr int SceneMenu = 0;
+    static constexpr int SceneGame = 1;
+    static constexpr int CountNameCount = 57;
+
+    [[nodiscard]] static int TotalLevel();
+    // Past the last level: back to the menu, level index kept. Otherwise stores the index
+    // (negative becomes 0) and loads the game scene.
+    static void LoadLevel(int levelIndex);
+    static void LoadMenu();
+    static void ReplayLevel();
+    // Every scene change of the game goes through here.
+    static void LoadScene(int buildIndex);
+
+    // "899", "0.9k", "1k", "123.4k", "2.5M": one decimal, cut rather than rounded.
+    [[nodiscard]] static std::string GetModernCount(int64_t count);
+    // The suffixes: "", "k", "M", "B", "T", "aa".."az", "ba".."bz".
+    [[nodiscard]] static const std::array<std::string, CountNameCount>& CountNames();
+};
+
+}  // namespace Game

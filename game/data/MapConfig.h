@@ -1,0 +1,49 @@
+// One map (world theme): its title, the looks a level of it is built with, and its enemies' skins.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+
+namespace Game {
+
+struct MapConfig {
+    [[nodiscard]] const std::string& StrTitle() const { return _strTitle; }
+    [[nodiscard]] rq::GameObject* ObjBackground() const { return _objBackground.get(); }
+    [[nodiscard]] rq::GameObject* ObjFinishSkin() const { return _objFinishSkin.get(); }
+    [[nodiscard]] rq::GameObject* ObjWaterRenderer() const { return _objWaterRenderer.get(); }
+    [[nodiscard]] rq::GameObject* ObjWaterEffect() const { return _objWaterEffect.get(); }
+    // Name of the outline-shape profile platforms of this map are drawn with.
+    [[nodiscard]] const std::string& PlatformShape() const { return _platformShape; }
+    [[nodiscard]] const std::string& EnemyGround1Skin() const { return _enemyGround1Skin; }
+    [[nodiscard]] const std::string& EnemyGround2Skin() const { return _enemyGround2Skin; }
+    [[nodiscard]] const std::string& EnemyAir1Skin() const { return _enemyAir1Skin; }
+    [[nodiscard]] const std::string& EnemyAir2Skin() const { return _enemyAir2Skin; }
+
+    std::string _strTitle;
+    rq::Ref<rq::GameObject> _objBackground;
+    rq::Ref<rq::GameObject> _objFinishSkin;
+    rq::Ref<rq::GameObject> _objWaterRenderer;
+    rq::Ref<rq::GameObject> _objWaterEffect;
+    std::string _platformShape;
+    std::string _enemyGround1Skin;
+    std::string _enemyGround2Skin;
+    std::string _enemyAir1Skin;
+    std::string _enemyAir2Skin;
+
+    static void Reflect(rq::TypeBuilder<MapConfig>& t) {
+        t.Field("_strTitle", &MapConfig::_strTitle)
+            .Field("_objBackground", &MapConfig::_objBackground)
+            .Field("_objFinishSkin", &MapConfig::_objFinishSkin)
+            .Field("_objWaterRenderer", &MapConfig::_objWaterRenderer)
+            .Field("_objWaterEffect", &MapConfig::_objWaterEffect)
+            .Field("_platformShape", &MapConfig::_platformShape)
+            .Field("_enemyGround1Skin", &MapConfig::_enemyGround1Skin)
+            .Field("_enemyGround2Skin", &MapConfig::_enemyGround2Skin)
+            .Field("_enemyAir1Skin", &MapConfig::_enemyAir1Skin)
+            .Field("_enemyAir2Skin", &MapConfig::_enemyAir2Skin);
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+// Object templates by role, from SingletonAssets/Game.TemplateFactory. Level templates are listed by
+// template name ("Levels/Level_000") and built on first use, so the menu can count levels without
+// building every level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "framework/core/SingletonAsset.h"
+
+namespace Game {
+
+class TemplateFactory : public PFramework::SingletonAsset<TemplateFactory> {
+public:
+    static void Reflect(rq::TypeBuilder<TemplateFactory>& t);
+
+    [[nodiscard]] static rq::GameObject* ObjNotificationText() { return Ref(&TemplateFactory::_objNotificationText); }
+    [[nodiscard]] static rq::GameObject* ObjNotificationTextUI() { return Ref(&TemplateFactory::_objNotificationTextUI); }
+    [[nodiscard]] static rq::GameObject* ObjPlayer() { return Ref(&TemplateFactory::_objPlayer); }
+    [[nodiscard]] static rq::GameObject* PopupObtained() { return Ref(&TemplateFactory::_popupObtained); }
+    [[nodiscard]] static rq::GameObject* PopupDailyReward() { return Ref(&TemplateFactory::_popupDailyReward); }
+    [[nodiscard]] static rq::GameObject* PopupRateGame() { return Ref(&TemplateFactory::_popupRateGame); }
+    [[nodiscard]] static rq::GameObject* PopupRevive() { return Ref(&TemplateFactory::_popupRevive); }
+    [[nodiscard]] static rq::GameObject* PopupShop() { return Ref(&TemplateFactory::_popupShop); }
+    [[nodiscard]] static rq::GameObject* LevelBounds() { return Ref(&TemplateFactory::_levelBounds); }
+    [[nodiscard]] static rq::GameObject* LevelBoard() { return Ref(&TemplateFactory::_levelBoard); }
+
+    // Template names in play order. Setting them (tests, tools) affects this run only.
+    [[nodiscard]] static const std::vector<std::string>& LevelTemplates();
+    static void SetLevelTemplates(std::vector<std::string> names);
+    // The template at levelIndex clamped to the list; null when there are no levels. A template
+    // that fails to load throws rq::ContentError.
+    [[nodiscard]] static rq::GameObject* GetLevelTemplate(int levelIndex);
+
+    rq::Ref<rq::GameObject> _objNotificationText;
+    rq::Ref<rq::GameObject> _objNotificationTextUI;
+    rq::Ref<rq::GameObject> _objPlayer;
+    rq::Ref<rq::GameObject> _popupObtained;
+    rq::Ref<rq::GameObject> _popupDailyReward;
+    rq::Ref<rq::GameObject> _popupRateGame;
+    rq::Ref<rq::GameObject> _popupRevive;
+    rq::Ref<rq::GameObject> _popupShop;
+    std::vector<std::string> _levelTemplates;
+    rq::Ref<rq::GameObject> _levelBounds;
+    rq::Ref<rq::GameObject> _levelBoard;
+
+private:
+    static rq::GameObject* Ref(rq::Ref<rq::GameObject> TemplateFactory::*field) {
+        const TemplateFactory* f = Instance();
+        return f ? (f->*field).get() : nullptr;
+    }
+};
+
+}  // namespace Game

@@ -24,13 +24,13 @@ int KeyPointer::ScancodeFromName(const std::string& name) {
     return s == SDL_SCANCODE_UNKNOWN ? 0 : int(s);
 }
 
-void KeyPointer::Awake() {
+void KeyPointer::OnEnable() {
+    // Read here rather than once at creation, so bindings changed in code apply on re-enabling.
     scancodes_.clear();
     for (auto& k : _keys)
         if (int s = ScancodeFromName(k)) scancodes_.push_back(s);
+    List().push_back(this);
 }
-
-void KeyPointer::OnEnable() { List().push_back(this); }
 void KeyPointer::OnDisable() { std::erase(List(), this); }
 const std::vector<KeyPointer*>& KeyPointer::Active() { return List(); }
 

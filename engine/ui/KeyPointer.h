@@ -25,7 +25,6 @@ public:
     [[nodiscard]] static int ScancodeFromName(const std::string& name);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

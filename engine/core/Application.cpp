@@ -86,7 +86,8 @@ bool Application::IsOpenableUrl(const std::string& url) {
             if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
         return true;
     };
-    if (!starts("http://") && !starts("https://")) return false;
+    // The store's own scheme (market://details?id=...) is how the rate button reaches the store page.
+    if (!starts("http://") && !starts("https://") && !starts("market://")) return false;
     // Control characters and spaces have no place in an address handed to another program.
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
@@ -98,6 +99,8 @@ bool Application::OpenURL(const std::string& url) {
     }
     if (Opener()) return Opener()(url);
     if (AppState::headless) return true;  // nothing to show it on
+    // A desktop has no store app: show the same page on the store's web site.
+    if (url.rfind("market://", 0) == 0) return SpawnOpener("https://play.google.com/store/apps/" + url.substr(9));
     return SpawnOpener(url);
 }
 

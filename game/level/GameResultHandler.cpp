@@ -1,7 +1,5 @@
 #include "game/level/GameResultHandler.h"
 
-#include <algorithm>
-
 #include "framework/core/Messenger.h"
 #include "framework/core/data/PResourceExtensions.h"
 #include "game/data/DataMain.h"
@@ -55,9 +53,8 @@ void GameResultHandler::CalculateResult() {
         PlayerScript* player = PlayerScript::Instance();
         _starCount = player ? player->Health()->Health() : 0;
     }
-    const int newStars = std::max(_starCount - _cacheStarCount, 0);
-    _coinComplete = EconomicConfig::LevelComplete() + EconomicConfig::LevelCompleteIncrease() * index;
-    _coinStar = newStars * (EconomicConfig::LevelStar() + EconomicConfig::LevelStarIncrease() * index);
+    _coinComplete = EconomicConfig::LevelCompleteReward(index);
+    _coinStar = EconomicConfig::LevelStarReward(index, _starCount, _cacheStarCount);
     const int total = _coinComplete + _coinStar + _coinCollected;
     PFramework::PResourceExtensions::AddValue(PFramework::PResourceType::Coin, total);
     DataMain::GetLevelData(index).SetStarGrade(_starCount);

@@ -4,6 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/data/PResourceExtensions.h"
+#include "framework/ui/PopupBehaviour.h"
 #include "framework/ui/PopupHelper.h"
 #include "game/data/GameConstant.h"
 #include "game/data/TemplateFactory.h"
@@ -49,8 +50,8 @@ void PlayerDieHandler::GameEvent_PlayerDie() {
 
 void PlayerDieHandler::OpenReviveOffer() {
     const rq::GameObject* source = TemplateFactory::PopupRevive();
-    rq::GameObject* popup = source ? PFramework::PopupHelper::Create(source) : nullptr;
-    IReviveOffer* offer = popup ? popup->GetComponentInChildren<IReviveOffer>(true) : nullptr;
+    PFramework::PopupBehaviour* popup = source ? PFramework::PopupHelper::Create(source) : nullptr;
+    IReviveOffer* offer = popup ? popup->gameObject()->GetComponentInChildren<IReviveOffer>(true) : nullptr;
     if (!offer) {
         // Without an offer to show the run cannot continue: lose rather than hang on a dead ball.
         UIRevive_OnRevive(false);

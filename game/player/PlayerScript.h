@@ -21,7 +21,6 @@ class BallSensor;
 class CharacterDrownable;
 class CharacterHealth;
 class CharacterInvulnerable;
-class IPlayerCollidable;
 class IPlayerMagnet;
 class PlayerPhysics;
 class PlayerRenderer;
@@ -52,7 +51,6 @@ public:
     void OnCollisionExit2D(const rq::Collision2D& collision) override;
     void OnTriggerEnter2D(rq::Collider2D* other) override;
     void OnTriggerExit2D(rq::Collider2D* other) override;
-    [[nodiscard]] static IPlayerCollidable* FindCollidable(rq::Collider2D* other);
 
     static void Reflect(rq::TypeBuilder<PlayerScript>&) {}
 

@@ -9,17 +9,18 @@
 #include "game/data/AudioFactory.h"
 #include "game/data/EffectFactory.h"
 #include "game/data/GameConfig.h"
-#include "game/data/GameRandom.h"
-#include "game/player/BallRenderer.h"
+#include "framework/core/utils/PRandom.h"
+#include "game/player/render/BallRenderer.h"
 #include "game/player/BallSensor.h"
 #include "game/player/CharacterDrownable.h"
 #include "game/player/CharacterHealth.h"
 #include "game/player/CharacterInvulnerable.h"
-#include "game/player/IPlayerCollidable.h"
+#include "game/player/PlayerContactDispatch.h"
 #include "game/player/IPlayerMagnet.h"
 #include "game/player/PlayerFinishScale.h"
 #include "game/player/PlayerPhysics.h"
-#include "game/player/PlayerRenderer.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
+#include "game/player/render/PlayerRenderer.h"
 
 namespace Game {
 
@@ -151,7 +152,7 @@ void PlayerScript::Health_OnDamaged(int damage, rq::Vector2 dir) {
 void PlayerScript::Physics_OnJump() {
     const auto& jumps = AudioFactory::SfxPlayerJumps();
     if (jumps.empty()) return;
-    PFramework::AudioManager::Play(jumps[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(jumps.size())))], false);
+    PFramework::AudioManager::Play(jumps[static_cast<size_t>(PFramework::PRandom::Range(0, static_cast<int>(jumps.size())))], false);
 }
 
 void PlayerScript::Drownable_OnDrown() {
@@ -161,25 +162,20 @@ void PlayerScript::Drownable_OnDrown() {
     ScheduleDie();
 }
 
-IPlayerCollidable* PlayerScript::FindCollidable(rq::Collider2D* other) {
-    if (!other) return nullptr;
-    return other->gameObject()->GetComponentInParent<IPlayerCollidable>();
-}
-
 void PlayerScript::OnCollisionEnter2D(const rq::Collision2D& collision) {
-    if (IPlayerCollidable* c = FindCollidable(collision.collider)) c->OnContactEnter(this);
+    (void)DispatchPlayerContact(collision.collider, PlayerContact::ContactEnter, this);
 }
 
 void PlayerScript::OnCollisionExit2D(const rq::Collision2D& collision) {
-    if (IPlayerCollidable* c = FindCollidable(collision.collider)) c->OnContactExit(this);
+    (void)DispatchPlayerContact(collision.collider, PlayerContact::ContactExit, this);
 }
 
 void PlayerScript::OnTriggerEnter2D(rq::Collider2D* other) {
-    if (IPlayerCollidable* c = FindCollidable(other)) c->OnOverlapEnter(this);
+    (void)DispatchPlayerContact(other, PlayerContact::OverlapEnter, this);
 }
 
 void PlayerScript::OnTriggerExit2D(rq::Collider2D* other) {
-    if (IPlayerCollidable* c = FindCollidable(other)) c->OnOverlapExit(this);
+    (void)DispatchPlayerContact(other, PlayerContact::OverlapExit, this);
 }
 
 }  // namespace Game

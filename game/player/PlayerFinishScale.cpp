@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/player/BallRenderer.h"
-#include "game/player/PlayerRenderer.h"
+#include "game/player/render/BallRenderer.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
+#include "game/player/render/PlayerRenderer.h"
 #include "game/player/StopBody.h"
 
 namespace Game {

@@ -20,7 +20,9 @@ void LoadContext::Fail(const std::string& message) const {
 
 void LoadContext::Problem(const std::string& message) {
     if (lenient) {
-        warnings.push_back(file + ": " + PathString() + ": " + message);
+        // A hostile save can hold a problem per byte; the first few say enough.
+        constexpr size_t kMaxWarnings = 100;
+        if (warnings.size() < kMaxWarnings) warnings.push_back(file + ": " + PathString() + ": " + message);
         return;
     }
     Fail(message);

@@ -8,7 +8,9 @@
 // Plain records used only as field values need just Reflect().
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -196,7 +198,9 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
+            // Range first: converting NaN or an out-of-range double to an integer is undefined.
+            if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                d < std::ldexp(1.0, std::numeric_limits<T>::digits) && d == std::trunc(d)) {
                 v = static_cast<T>(d);
                 return;
             }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "game/data/GameHelper.h"
-#include "game/data/GameRandom.h"
+#include "framework/core/utils/PRandom.h"
 #include "game/data/PlayerSkinConfig.h"
 
 namespace Game {
@@ -36,7 +36,7 @@ void DataMain::Reflect(rq::TypeBuilder<DataMain>& t) {
 void DataMain::Init() {
     PDataBlock::Init();
     if (_gameOpenTime == 0) _gameOpenTime = DateTime::UtcNow().Ticks();
-    if (_gameTestSegment == 0) _gameTestSegment = GameRandom::Range(1, 11);
+    if (_gameTestSegment == 0) _gameTestSegment = PFramework::PRandom::Range(1, 11);
     if (_gameVersion.empty()) _gameVersion = rq::Application::version();
     _levelDatas[0].Unlock();
     const int premium = static_cast<int>(PlayerSkinConfig::ListSkinPremium().size());

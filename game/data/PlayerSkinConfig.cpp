@@ -4,7 +4,7 @@
 
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
-#include "game/data/GameRandom.h"
+#include "framework/core/utils/PRandom.h"
 
 namespace Game {
 
@@ -69,7 +69,7 @@ int PlayerSkinConfig::GetRandomSkin() {
             if (!DataMain::GetSkinData(id).IsUnlocked()) candidates.push_back(id);
         }
     if (candidates.empty()) return 0;
-    return candidates[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(PFramework::PRandom::Range(0, static_cast<int>(candidates.size())))];
 }
 
 }  // namespace Game

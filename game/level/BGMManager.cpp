@@ -3,23 +3,25 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Startup.h"
 #include "framework/core/audio/AudioManager.h"
+#include "game/data/AudioFactory.h"
 
 namespace Game {
 
 namespace {
 
 using PFramework::AudioConfig;
-using PFramework::AudioType;
 
-AudioConfig ShippedTrack(BGMManager::Track track) {
-    const char* path = track == BGMManager::Track::Menu   ? "Audio/music_menu.wav"
-                       : track == BGMManager::Track::Boss ? "Audio/music_boss.wav"
-                                                          : "Audio/music_game.wav";
-    return AudioConfig{rq::AudioClip::Load(path), AudioType::Music};
+AudioConfig CatalogueTrack(BGMManager::Track track) {
+    switch (track) {
+        case BGMManager::Track::Menu: return AudioFactory::BGMMenu();
+        case BGMManager::Track::Boss: return AudioFactory::BGMGameBoss();
+        case BGMManager::Track::Game: break;
+    }
+    return AudioFactory::BGMGame();
 }
 
 BGMManager::TrackSource& Source() {
-    static BGMManager::TrackSource source = ShippedTrack;
+    static BGMManager::TrackSource source = CatalogueTrack;
     return source;
 }
 
@@ -57,7 +59,7 @@ void BGMManager::PlayBGM(const AudioConfig& config) {
     _asBGM = PFramework::AudioManager::PlayFadeIn(config, FadeInDuration, true);
 }
 
-void BGMManager::SetTrackSource(TrackSource source) { Source() = source ? std::move(source) : ShippedTrack; }
+void BGMManager::SetTrackSource(TrackSource source) { Source() = source ? std::move(source) : CatalogueTrack; }
 
 AudioConfig BGMManager::TrackConfig(Track track) { return Source()(track); }
 

@@ -30,7 +30,7 @@ public:
     // The player of the current track; none before the first track.
     [[nodiscard]] static PFramework::AudioScript* Current() { return _asBGM.get(); }
 
-    // Where a track's clip comes from. The default names the shipped music clips.
+    // Where a track's config comes from: the audio catalogue unless replaced (tests).
     using TrackSource = std::function<PFramework::AudioConfig(Track)>;
     static void SetTrackSource(TrackSource source);
     [[nodiscard]] static PFramework::AudioConfig TrackConfig(Track track);

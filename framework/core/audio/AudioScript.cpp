@@ -1,7 +1,6 @@
 #include "framework/core/audio/AudioScript.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "framework/core/audio/AudioSettings.h"
 
 namespace PFramework {
@@ -46,13 +45,24 @@ void AudioScript::Stop() {
 void AudioScript::FadeIn(float duration) {
     _tween.Kill();
     AudioSource()->SetVolume(0.0f);
-    _tween.Start(0.0f, 1.0f, duration);
+    FadeTo(1.0f, duration);
 }
 
 void AudioScript::FadeOut(float duration) {
     _tween.Kill();
     // From where the volume is, so cutting a fade-in short does not jump to full volume first.
-    _tween.Start(AudioSource()->volume(), 0.0f, duration, [this] { Stop(); });
+    FadeTo(0.0f, duration);
+    _tween.OnComplete([this] { Stop(); });
+}
+
+void AudioScript::FadeTo(float volume, float duration) {
+    rq::AudioSource* source = AudioSource();
+    // Real time: fades carry on while the game is paused.
+    _tween = rq::Tween::To([source] { return source->volume(); }, [source](float v) { source->SetVolume(v); },
+                           volume, duration)
+                 .SetUpdate(true)
+                 .SetTarget(source)
+                 .SetLink(this);
 }
 
 void AudioScript::UpdateVolume() {
@@ -63,11 +73,6 @@ void AudioScript::UpdateVolume() {
 bool AudioScript::IsPlaying() const {
     const rq::AudioSource* source = _audioSource.get();
     return source && source->isPlaying();
-}
-
-void AudioScript::Update() {
-    if (!_tween.active()) return;
-    _tween.Step(rq::Time::unscaledDeltaTime(), [this](float v) { AudioSource()->SetVolume(v); });
 }
 
 }  // namespace PFramework

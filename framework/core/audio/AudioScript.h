@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/CacheComponent.h"
 #include "framework/core/audio/AudioConfig.h"
-#include "framework/core/audio/AudioFade.h"
 
 namespace PFramework {
 
@@ -28,17 +28,18 @@ public:
 
     [[nodiscard]] const AudioConfig* Config() const { return _config ? &*_config : nullptr; }
     [[nodiscard]] bool IsPlaying() const;
-    [[nodiscard]] bool IsFading() const { return _tween.active(); }
+    [[nodiscard]] bool IsFading() const { return _tween.IsActive(); }
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
     std::optional<AudioConfig> _config;  // none until the first Play
     rq::Ref<rq::AudioSource> _audioSource;
-    AudioFade _tween;
+    rq::Tween _tween;  // the running fade, on real time
+
+    void FadeTo(float volume, float duration);
 };
 
 }  // namespace PFramework

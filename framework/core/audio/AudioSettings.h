@@ -1,4 +1,4 @@
-// The two settings that mute players, and a way to follow their changes.
+// The two settings that mute players, and one relay that follows their changes for every player.
 #pragma once
 
 #include <functional>
@@ -7,13 +7,10 @@
 
 namespace PFramework::AudioSettings {
 
+// PDataSettings.SoundEnabled for sounds, MusicEnabled for music.
 [[nodiscard]] bool Enabled(AudioType type);
 // `changed` runs after either setting changes; `owner` identifies the subscription for Unfollow.
 void Follow(const void* owner, std::function<void()> changed);
 void Unfollow(const void* owner);
-
-// Stand-in for the persisted settings block until it is built: tests and the settings screen
-// change the values here.
-void SetEnabled(AudioType type, bool enabled);
 
 }  // namespace PFramework::AudioSettings

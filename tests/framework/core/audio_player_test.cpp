@@ -7,8 +7,10 @@
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/core/PConfig.h"
+#include "framework/core/PGameMaster.h"
 #include "framework/core/audio/AudioManager.h"
 
 namespace {
@@ -18,7 +20,6 @@ using PFramework::AudioConfig;
 using PFramework::AudioManager;
 using PFramework::AudioScript;
 using PFramework::AudioType;
-namespace AudioSettings = PFramework::AudioSettings;
 
 using PlayerTest = audiotest::AudioTest;
 
@@ -36,25 +37,25 @@ TEST_F(PlayerTest, MuteFollowsTheMatchingSettingWhilePlaying) {
         SCOPED_TRACE(testing::Message() << "played " << int(c.played) << ", switched " << int(c.switched));
         AudioScript* p = AudioManager::Play(AudioConfig{Clip(10.0), c.played}, true);
         EXPECT_FALSE(p->AudioSource()->mute());
-        AudioSettings::SetEnabled(c.switched, false);
+        audiotest::SetEnabled(c.switched, false);
         EXPECT_EQ(p->AudioSource()->mute(), c.mutedAfter);
         EXPECT_TRUE(p->IsPlaying());  // muted, not stopped
-        AudioSettings::SetEnabled(c.switched, true);
+        audiotest::SetEnabled(c.switched, true);
         EXPECT_FALSE(p->AudioSource()->mute());
         p->Stop();
     }
 }
 
 TEST_F(PlayerTest, PlayAppliesTheSettingThatIsAlreadyOffAndAPlayerFollowsItsNewConfig) {
-    AudioSettings::SetEnabled(AudioType::Music, false);
+    audiotest::SetEnabled(AudioType::Music, false);
     AudioScript* p = AudioManager::Play(AudioConfig{Clip(0.25), AudioType::Music}, false);
     EXPECT_TRUE(p->AudioSource()->mute());
     Frames(2);  // finished and free: it may be handed a sound next
     EXPECT_FALSE(p->IsPlaying());
     p->Play(AudioConfig{Clip(1.0), AudioType::Sound}, false);
     EXPECT_FALSE(p->AudioSource()->mute());
-    AudioSettings::SetEnabled(AudioType::Music, true);
-    AudioSettings::SetEnabled(AudioType::Music, false);  // the music setting no longer concerns it
+    audiotest::SetEnabled(AudioType::Music, true);
+    audiotest::SetEnabled(AudioType::Music, false);  // the music setting no longer concerns it
     EXPECT_FALSE(p->AudioSource()->mute());
 }
 
@@ -112,8 +113,24 @@ TEST_F(PlayerTest, SettingChangesAfterTheManagerIsGoneReachNoFreedPlayer) {
     AudioManager::Play(AudioConfig{Clip(5.0), AudioType::Sound}, false);
     engine.reset();  // destroys the manager and its players
     engine = std::make_unique<rq::Engine>();
-    AudioSettings::SetEnabled(AudioType::Sound, false);  // the sanitizer build catches a dangling call
+    rq::TweenSystem::Install(*engine);
+    audiotest::SetEnabled(AudioType::Sound, false);  // the sanitizer build catches a dangling call
     AudioScript* p = AudioManager::Play(AudioConfig{Clip(5.0), AudioType::Sound}, false);
+    EXPECT_TRUE(p->AudioSource()->mute());
+}
+
+TEST_F(PlayerTest, PlayersFollowTheFreshSettingsAfterClearData) {
+    audiotest::SetEnabled(AudioType::Music, false);
+    AudioScript* p = AudioManager::Play(AudioConfig{Clip(30.0), AudioType::Music}, true);
+    EXPECT_TRUE(p->AudioSource()->mute());
+    // The clear-data button's flow: clear, then load the menu.
+    rq::Assets::SetRoots({RQ_TEST_FIXTURES});
+    rq::SceneManager::Get().SetBuildScenes({"Empty"});
+    PFramework::PGameMaster::ClearData();
+    rq::SceneManager::Get().LoadScene(0);
+    ASSERT_TRUE(p->IsPlaying());          // the players survive the scene load
+    EXPECT_FALSE(p->AudioSource()->mute());  // a fresh settings block: music on again
+    audiotest::SetEnabled(AudioType::Music, false);  // a toggle on the fresh block still reaches it
     EXPECT_TRUE(p->AudioSource()->mute());
 }
 

@@ -4,7 +4,6 @@
 #include "audio_test_support.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/audio/AudioManager.h"
-#include "framework/core/audio/AudioSettings.h"
 #include "framework/core/audio/BasePool.h"
 
 namespace Fx {
@@ -86,9 +85,9 @@ TEST_F(PoolTest, LoopsAndMutedPlayersStayBusy) {
     AudioConfig music{Clip(0.5), AudioType::Music};
     AudioConfig coin{Clip(0.5), AudioType::Sound};
     AudioScript* loop = AudioManager::Play(music, true);
-    PFramework::AudioSettings::SetEnabled(AudioType::Sound, false);
+    audiotest::SetEnabled(AudioType::Sound, false);
     AudioScript* muted = AudioManager::Play(coin, false);
-    PFramework::AudioSettings::SetEnabled(AudioType::Sound, true);
+    audiotest::SetEnabled(AudioType::Sound, true);
     AudioScript* next = AudioManager::Play(coin, false);
     EXPECT_NE(next, muted);  // muted, but still playing
     Frames(4);               // 1 s: the one-shots are over, the loop is not

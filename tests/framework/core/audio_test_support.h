@@ -11,7 +11,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Engine.h"
-#include "framework/core/audio/AudioSettings.h"
+#include "engine/tween/TweenSystem.h"
+#include "framework/core/audio/AudioConfig.h"
+#include "framework/core/data/PDataSettings.h"
 
 namespace audiotest {
 
@@ -37,14 +39,25 @@ inline std::vector<uint8_t> SilentWav(double seconds) {
 
 inline rq::AudioClipPtr Clip(double seconds) { return rq::AudioClip::FromWav("clip", SilentWav(seconds)); }
 
+// The user's sound or music setting.
+inline void SetEnabled(PFramework::AudioType type, bool on) {
+    if (type == PFramework::AudioType::Music)
+        PFramework::PDataSettings::SetMusicEnabled(on);
+    else
+        PFramework::PDataSettings::SetSoundEnabled(on);
+}
+
 class AudioTest : public testing::Test {
 protected:
-    AudioTest() { rq::Audio::SetDevice(std::make_unique<rq::SilentAudioDevice>()); }
+    AudioTest() {
+        rq::Audio::SetDevice(std::make_unique<rq::SilentAudioDevice>());
+        rq::TweenSystem::Install(*engine);
+    }
     ~AudioTest() override {
         engine.reset();
         rq::Audio::SetDevice(nullptr);
-        PFramework::AudioSettings::SetEnabled(PFramework::AudioType::Sound, true);
-        PFramework::AudioSettings::SetEnabled(PFramework::AudioType::Music, true);
+        // Fresh settings for the next test; also leaves no block listening to the hubs.
+        PFramework::PDataSettings::Delete();
     }
     // Quarter seconds add up exactly, so "after 0.5 s" means two frames, not thirty rounded ones.
     void Frames(int n, float dt = 0.25f) {

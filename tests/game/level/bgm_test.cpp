@@ -1,6 +1,7 @@
 // Background music across scene loads and boss levels, in a headless engine.
 #include <gtest/gtest.h>
 
+#include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,15 @@ TEST(BGMTrackTest, SceneAndBossFlagPickTheTrack) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BGMManager::TrackFor(c.scene, c.boss), c.want) << "scene " << c.scene << ", boss " << c.boss;
+}
+
+TEST(BGMTrackTest, CatalogueTracksCountAsMusic) {
+    // Sound-typed music would be muted by the sound setting instead of the music one.
+    rq::Assets::SetRoots({RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+    rq::ContentLoader::ClearCaches();
+    for (Track t : {Track::Menu, Track::Game, Track::Boss})
+        EXPECT_EQ(BGMManager::TrackConfig(t).Type(), AudioType::Music) << "track " << int(t);
+    rq::ContentLoader::ClearCaches();
 }
 
 class BGMTest : public audiotest::AudioTest {
@@ -127,11 +137,11 @@ TEST_F(BGMTest, SecondRuntimeInitDoesNotDoubleTheTracks) {
 TEST_F(BGMTest, MusicFollowsTheMusicSettingAcrossScenes) {
     Load(0);
     BGMManager::RuntimeInit();
-    PFramework::AudioSettings::SetEnabled(AudioType::Music, false);
+    audiotest::SetEnabled(AudioType::Music, false);
     EXPECT_TRUE(BGMManager::Current()->AudioSource()->mute());
     Load(1);
     EXPECT_TRUE(BGMManager::Current()->AudioSource()->mute());
-    PFramework::AudioSettings::SetEnabled(AudioType::Music, true);
+    audiotest::SetEnabled(AudioType::Music, true);
     EXPECT_FALSE(BGMManager::Current()->AudioSource()->mute());
     EXPECT_TRUE(BGMManager::Current()->IsPlaying());
 }

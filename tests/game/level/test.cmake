@@ -3,6 +3,6 @@
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/game/level/module.cmake)
   add_library(rq_test_game_level_bgm STATIC ${CMAKE_SOURCE_DIR}/game/level/BGMManager.cpp)
   target_include_directories(rq_test_game_level_bgm PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(rq_test_game_level_bgm PUBLIC rq_framework_core)
+  target_link_libraries(rq_test_game_level_bgm PUBLIC rq_game_data)
   set(RQ_TEST_DEPS rq_test_game_level_bgm)
 endif()

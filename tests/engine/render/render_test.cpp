@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <filesystem>
+
 #include "RenderTestUtil.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -151,6 +156,34 @@ TEST_F(RenderTest, InactiveDisabledAndCulledRenderersDrawNothing) {
     Frame();
     rq::Image img = Shot(200, 100);
     for (int x : {50, 100, 150}) EXPECT_TRUE(Near(img.At(x, 50), kBlack)) << x;
+}
+
+TEST_F(RenderTest, ScheduledScreenshotIsWrittenAtItsGameTimeAsPng) {
+    MakeCamera(0, 0, 5);
+    rqtest::SolidSprite("white", 10, 10, 0xFFFFFFFFu);
+    auto* sr = Place("white", {0, 0, 0});
+    sr->SetColor({1, 0, 0, 1});
+    std::string dir = ::testing::TempDir();
+    std::string path = dir + "/rq_shot.png";
+    std::filesystem::remove(path);
+    system->ScheduleScreenshot(path, 0.5, 64, 32);
+    Frame(20);
+    EXPECT_TRUE(system->screenshotsPending());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    sr->SetColor({0, 1, 0, 1});  // what the frame at 0.5 s shows
+    Frame(20);
+    EXPECT_FALSE(system->screenshotsPending());
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 64);
+    EXPECT_EQ(s->h, 32);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + 16 * rgba->pitch + 32 * 4;
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 255);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(system->RenderOffscreenPng("/nonexistent-dir/x.png", 8, 8));
 }
 
 }  // namespace

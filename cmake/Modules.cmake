@@ -4,6 +4,13 @@
 
 set(RQ_ALL_MODULES "" CACHE INTERNAL "")
 
+# The JSON library and the standard containers are in nearly every file; parsing them once per
+# target instead of once per file roughly halves a clean build.
+function(rq_precompile target)
+  target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <vector> <string> <memory>
+    <functional> <unordered_map> <algorithm>)
+endfunction()
+
 function(rq_module)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
@@ -18,6 +25,7 @@ function(rq_module)
     return()
   endif()
   add_library(${target} SHARED ${srcs})
+  rq_precompile(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${M_DEPS})
   target_compile_definitions(${target} PRIVATE

@@ -34,7 +34,8 @@ rq_build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DRQ_SANITIZE=ON -DRQ_TESTS=ON >/dev/null
   else
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF >/dev/null
+    # Warnings stop the test build; a player building the game is not held up by them.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF -DRQ_WERROR=OFF >/dev/null
   fi
   cmake --build "$dir" -j "$jobs"
 }

@@ -1,6 +1,9 @@
 #include "app/rollquest/Options.h"
 
+#include "game/data/SaveDump.h"
+
 #include <cstdlib>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <string>
@@ -63,7 +66,9 @@ const char* Usage() {
 
 namespace {
 std::map<std::string, std::function<int(const rq::AppOptions&)>>& Tools() {
-    static std::map<std::string, std::function<int(const rq::AppOptions&)>> t;
+    static std::map<std::string, std::function<int(const rq::AppOptions&)>> t = {
+        {"dump-save", [](const rq::AppOptions&) { return Game::DumpSaves(std::cout, std::cerr); }},
+    };
     return t;
 }
 }  // namespace

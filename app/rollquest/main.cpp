@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/rollquest/Automation.h"
 #include "app/rollquest/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
@@ -115,13 +116,15 @@ int main(int argc, char** argv) {
         rq::EngineConfig config;
         config.headless = options.headless;
         config.seed = std::strtoull(options.Get("seed", "1").c_str(), nullptr, 10);
-        rq::Engine engine(config);
-        int scene = std::atoi(options.Get("scene", "0").c_str());
-        rq::Startup::Boot(engine, options, scene);
-        long frames = options.Has("frames") ? std::atol(options.Get("frames").c_str()) : -1;
-        code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine, frames);
-        // Quitting goes through the same notifications whichever way the run ended.
-        engine.NotifyQuit();
+        {
+            rq::Engine engine(config);
+            rq::Startup::Boot(engine, options, rqapp::FirstSceneLoader(engine, options));
+            long frames = options.Has("frames") ? std::atol(options.Get("frames").c_str()) : -1;
+            code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine, frames);
+            // Quitting goes through the same notifications whichever way the run ended.
+            engine.NotifyQuit();
+        }
+        // The layers go after the engine, so nothing in a scene outlives the systems it uses.
         rq::Plugins::ShutdownAll();
         code = std::max(code, rqapp::ExitCodeRequested());
     } catch (const rq::ContentError& e) {

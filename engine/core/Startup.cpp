@@ -32,10 +32,16 @@ void Run(StartupPhase phase) {
 }
 
 void Boot(Engine& engine, const AppOptions& options, int firstScene) {
+    Boot(engine, options, [firstScene] {
+        if (firstScene >= 0) SceneManager::Get().LoadScene(firstScene);
+    });
+}
+
+void Boot(Engine& engine, const AppOptions& options, const std::function<void()>& loadFirst) {
     Plugins::InstallAll(engine, options);
     Run(StartupPhase::CodeLoaded);
     Run(StartupPhase::BeforeSceneLoad);
-    if (firstScene >= 0) SceneManager::Get().LoadScene(firstScene);
+    if (loadFirst) loadFirst();
     Run(StartupPhase::AfterSceneLoad);
 }
 }  // namespace Startup

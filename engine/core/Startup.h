@@ -21,6 +21,8 @@ bool Register(const std::string& name, StartupPhase phase, std::function<void()>
 void Run(StartupPhase phase);
 // The whole boot: plugins, the three phases around loading `firstScene` (-1: load nothing).
 void Boot(Engine& engine, const AppOptions& options, int firstScene);
+// The same with the first load done by `loadFirst` (a level run starts through the game's own helper).
+void Boot(Engine& engine, const AppOptions& options, const std::function<void()>& loadFirst);
 }  // namespace Startup
 
 }  // namespace rq

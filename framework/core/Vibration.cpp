@@ -14,7 +14,17 @@ void Vibration::Vibrate() {}
 
 }  // namespace PFramework
 
+#include "framework/core/data/PDataSettings.h"
+
 namespace PFramework {
-// Replaced by the settings-driven version once the settings block is in place.
-void Vibration::InitFromSettings() {}
+
+void Vibration::InitFromSettings() {
+    // Reading the setting is the first access to the settings block, which loads it.
+    SetEnabled(PDataSettings::VibrationEnabled());
+    static const char tag = 0;
+    auto& changed = PDataSettings::VibrationEnabledData().OnDataChanged;
+    changed.Remove(rq::Delegate<bool>::Lambda(&g_enabled, &tag, nullptr));
+    changed.Add(rq::Delegate<bool>::Lambda(&g_enabled, &tag, [](bool on) { SetEnabled(on); }));
+}
+
 }  // namespace PFramework

@@ -1,0 +1,118 @@
+// Headless level runs for CI and tools:
+//   rollquest --headless --level N [--input FILE] [--ads MODE] [--lives K] [--max-seconds S]
+//             [--report FILE.json] [--data-dir DIR] [--screenshot FILE --at S]...
+// starts the game scene on level N (as the level helper would), replays the input script (read by
+// the input layer), stops once the run has ended and the menu has loaded (or after S seconds of
+// game time) and writes a JSON report of the run, including every bus broadcast.
+#include "app/rollquest/Automation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/core/Messenger.h"
+#include "framework/core/data/PDataResource.h"
+#include "game/data/DataMain.h"
+#include "game/data/GameHelper.h"
+#include "game/level/GameStatic.h"
+#include "game/level/GameTimer.h"
+#include "game/player/CharacterHealth.h"
+#include "game/player/PlayerScript.h"
+
+namespace rqapp {
+
+namespace {
+
+class LevelRun : public rq::EngineSystem {
+public:
+    void Begin(const rq::AppOptions& o) {
+        level_ = std::atoi(o.Get("level").c_str());
+        report_ = o.Get("report");
+        maxSeconds_ = o.Has("max-seconds") ? std::atof(o.Get("max-seconds").c_str()) : 600.0;
+        events_ = rq::Json::array();
+        PFramework::Messenger::SetBroadcastObserver([this](PFramework::GameEvent e, const rq::Json& payload) {
+            Record(e, payload);
+        });
+    }
+
+    void Record(PFramework::GameEvent e, const rq::Json& payload) {
+        events_.push_back({{"time", rq::Time::time()}, {"event", PFramework::GameEventName(e)}, {"payload", payload}});
+        if (e == PFramework::GameEvent::Game_End && outcome_ == "none") {
+            outcome_ = payload.is_boolean() && payload.get<bool>() ? "win" : "lose";
+            endedAtFrame_ = rq::Time::frameCount();
+            if (auto* p = Game::PlayerScript::Instance(); p && p->Health()) health_ = p->Health()->Health();
+        }
+        if (e == PFramework::GameEvent::Player_Health && payload.is_number_integer()) health_ = payload.get<int>();
+    }
+
+    void EndOfFrame() override {
+        if (finished_) return;
+        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ &&
+                            rq::SceneManager::Get().GetActiveScene() &&
+                            rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
+        if (menuAfterEnd || rq::Time::time() >= maxSeconds_) Finish();
+    }
+
+    void Finish() {
+        finished_ = true;
+        rq::Json r;
+        r["level"] = level_;
+        r["outcome"] = outcome_;
+        r["duration"] = Game::GameTimer::LevelDuration;
+        const auto& result = Game::GameStatic::LevelResult();
+        r["stars"] = result ? result->StarCount() : 0;
+        r["coins"] = result ? result->CoinCount() : 0;
+        r["health"] = health_;
+        auto* lives = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live);
+        r["lives"] = lives ? lives->Data() : 0;
+        r["events"] = events_;
+        if (!report_.empty() && !rq::Files::WriteAtomic(report_, r.dump(2) + "\n"))
+            rq::Log::Error("cannot write the report " + report_);
+        rq::Application::Quit();
+    }
+
+    void Shutdown() override {
+        // A run cut short (window closed, --frames reached) still leaves its report.
+        if (!finished_) Finish();
+        PFramework::Messenger::SetBroadcastObserver(nullptr);
+    }
+
+private:
+    int level_ = 0;
+    std::string report_;
+    double maxSeconds_ = 600;
+    std::string outcome_ = "none";
+    int64_t endedAtFrame_ = 0;
+    int health_ = 0;
+    bool finished_ = false;
+    rq::Json events_;
+};
+
+LevelRun g_run;
+
+}  // namespace
+
+std::function<void()> FirstSceneLoader(rq::Engine& engine, const rq::AppOptions& options) {
+    if (!options.Has("level")) {
+        int scene = std::atoi(options.Get("scene", "0").c_str());
+        return [scene] { rq::SceneManager::Get().LoadScene(scene); };
+    }
+    g_run.Begin(options);
+    engine.AddSystem(&g_run, 1000);
+    int level = std::atoi(options.Get("level").c_str());
+    bool setLives = options.Has("lives");
+    int lives = std::atoi(options.Get("lives", "0").c_str());
+    return [level, setLives, lives] {
+        if (setLives)
+            if (auto* l = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live)) l->SetData(lives);
+        Game::GameHelper::LoadLevel(level);
+    };
+}
+
+}  // namespace rqapp

@@ -101,8 +101,6 @@ TEST_F(HubTest, HubsRelayEngineNotifications) {
     ASSERT_NE(rq::FindGameObject("Game.GameMaster"), nullptr);
     std::vector<std::string> heard;
     int tag = 0;
-    // The persisted blocks subscribe too once loaded; count around them.
-    size_t pausedBefore = PFramework::PGameMaster::OnGamePaused.count();
     PFramework::PGameMaster::OnGamePaused.Add(
         rq::Delegate<bool>::Lambda(&tag, &tag, [&](bool p) { heard.push_back(p ? "paused" : "resumed"); }));
     PFramework::PGameMaster::OnSceneChanged.Add(rq::Delegate<>::Lambda(&tag, &tag, [&] { heard.push_back("scene"); }));
@@ -125,7 +123,8 @@ TEST_F(HubTest, HubsRelayEngineNotifications) {
         cb->Remove(rq::Delegate<>::Lambda(&tag, &tag, nullptr));
     PFramework::PGameMaster::OnGamePaused.Remove(rq::Delegate<bool>::Lambda(&tag, &tag, nullptr));
     Game::GameMaster::OnGameFocus.Remove(rq::Delegate<bool>::Lambda(&tag, &tag, nullptr));
-    EXPECT_EQ(PFramework::PGameMaster::OnGamePaused.count(), pausedBefore);
+    engine->NotifyPause(true);  // a fresh listener for the same lambda key removed ours
+    EXPECT_EQ(heard.size(), 6u);
 }
 
 struct Counter {

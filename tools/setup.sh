@@ -28,7 +28,7 @@ rq_install_packages() {
 rq_build() {
   local kind=$1 dir="$ROOT/build/$1"
   local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
+  jobs=${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}
   if [ "$kind" = test ]; then
     # Sanitizers catch memory and undefined-behaviour faults; -O1 keeps the replays quick.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

@@ -6,4 +6,4 @@ rq_build test
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$ROOT/build/test"
-ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600
+ctest --output-on-failure -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600

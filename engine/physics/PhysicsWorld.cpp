@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace rq {
@@ -67,6 +68,8 @@ PhysicsWorld::~PhysicsWorld() { Shutdown(); }
 void PhysicsWorld::Shutdown() {
     if (!world_) return;
     // Box2D frees its bodies with the world; the components only forget them.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) ForgetJoints(b);
+    ground_ = nullptr;
     for (Rigidbody2D* rb : Bodies()) rb->body_ = nullptr;
     for (Collider2D* c : Colliders()) {
         c->fixtures_.clear();
@@ -142,6 +145,7 @@ void PhysicsWorld::DestroyBody(Rigidbody2D* rb) {
     for (Collider2D* c : attached) c->RemoveFixtures();
     rb->_velocity = FromB2(rb->body_->GetLinearVelocity());
     rb->_angularVelocity = rb->body_->GetAngularVelocity() * Mathf::Rad2Deg;
+    ForgetJoints(rb->body_);
     world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
     EraseValue(order_, rb);
@@ -163,6 +167,20 @@ b2Body* PhysicsWorld::CreateStaticBody(Collider2D* c) {
     def.position.Set(p.x, p.y);
     def.angle = t->eulerAngles().z * Mathf::Deg2Rad;
     return world_->CreateBody(&def);
+}
+
+b2Body* PhysicsWorld::Ground() {
+    if (!ground_ && world_) {
+        b2BodyDef def;
+        ground_ = world_->CreateBody(&def);
+    }
+    return ground_;
+}
+
+// Box2D destroys a body's joints with it; their components must not keep the pointers.
+void PhysicsWorld::ForgetJoints(b2Body* body) {
+    for (b2JointEdge* e = body->GetJointList(); e; e = e->next)
+        if (auto* h = reinterpret_cast<HingeJoint2D*>(e->joint->GetUserData().pointer)) h->Forget();
 }
 
 void PhysicsWorld::Forget(Collider2D* c) {
@@ -252,10 +270,16 @@ void PhysicsWorld::Carry(Rigidbody2D* rb) {
         return;
     }
     b2Vec2 vc = carrier->body_->GetLinearVelocityFromWorldPoint(rb->body_->GetPosition());
-    if (rb->carrier_ == carrier->id()) {
-        b2Vec2 dv = vc - ToB2(rb->carrierVelocity_);
-        if (dv.LengthSquared() > 0) rb->body_->SetLinearVelocity(rb->body_->GetLinearVelocity() + dv);
+    b2Vec2 before = ToB2(rb->carrierVelocity_);
+    if (rb->carrier_ != carrier->id()) {
+        // Just adopted: the carrier's own velocity is already shared through the contact; only a
+        // move made for this step (a kinematic move) is new to the rider.
+        before = vc;
+        for (const Restore& r : restores_)
+            if (r.rb == carrier && r.linear) before = ToB2(r.velocity);
     }
+    b2Vec2 dv = vc - before;
+    if (dv.LengthSquared() > 0) rb->body_->SetLinearVelocity(rb->body_->GetLinearVelocity() + dv);
     rb->carrier_ = carrier->id();
     rb->carrierVelocity_ = FromB2(vc);
     if (vc.LengthSquared() > 0) rb->body_->SetAwake(true);

@@ -49,6 +49,8 @@ public:
     void DestroyBody(Rigidbody2D* rb);
     void AttachCollider(Collider2D* c);
     b2Body* CreateStaticBody(Collider2D* c);
+    // A static body at the origin, for joints attached to the world.
+    b2Body* Ground();
     // Called by a collider's destructor: pending records stop referring to it.
     void Forget(Collider2D* c);
     // Delivers buffered events unless a delivery is already running (it will pick them up).
@@ -88,9 +90,11 @@ private:
     void Tell(Collider2D* self, const Event& e, bool selfIsA, Component* receiver);
     Pair* FindPair(Collider2D* a, Collider2D* b);
     void Record(b2Contact* contact, bool begin);
+    void ForgetJoints(b2Body* body);
 
     PhysicsSettings settings_;
     std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
     struct Callbacks;
     std::unique_ptr<Callbacks> callbacks_;
     std::vector<Event> events_;

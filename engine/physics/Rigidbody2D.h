@@ -58,6 +58,9 @@ public:
     // carried along); the velocity it had before is restored after that step.
     void MovePosition(Vector2 p);
     void MoveRotation(float degrees);
+    // Where the body will be after the next step's move (its position when no move is pending).
+    [[nodiscard]] Vector2 pendingPosition() const { return hasMove_ ? moveTarget_ : position(); }
+    [[nodiscard]] float pendingRotation() const { return hasRotate_ ? rotateTarget_ : rotation(); }
 
     [[nodiscard]] Vector2 GetPoint(Vector2 worldPoint) const;          // world -> body-local
     [[nodiscard]] Vector2 GetRelativePoint(Vector2 localPoint) const;  // body-local -> world

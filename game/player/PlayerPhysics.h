@@ -3,6 +3,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "framework/core/CacheComponent.h"
 #include "game/player/PlayerPhysicsConfig.h"
 
@@ -28,9 +29,9 @@ public:
     void PlayerController_OnControlHorizontal(float horizontal) { _controlHorizontal = horizontal; }
     void PlayerController_OnControlJump(bool isJump) { _controlJump = isJump; }
 
-    // Tests and tools may hand a record in; by default it is GameConfig's, taken at creation.
+    // Tests and tools may hand a record in; otherwise it is GameConfig's shared one.
     void SetConfig(const Config* config) { _config = config; }
-    [[nodiscard]] const Config* config() const { return _config; }
+    [[nodiscard]] const Config& config() const;
     [[nodiscard]] float ControlHorizontal() const { return _controlHorizontal; }
     [[nodiscard]] bool ControlJump() const { return _controlJump; }
     [[nodiscard]] float CoyoteTime() const { return _coyoteTime; }
@@ -41,10 +42,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+    void Drive(float h, float dt, bool grounded, const rq::RaycastHit2D& hit);
     BallSensor* _ballSensor = nullptr;
     rq::Rigidbody2D* _rigidbody = nullptr;
     PlayerController* _controller = nullptr;

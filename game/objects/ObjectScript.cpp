@@ -1,0 +1,3 @@
+#include "game/objects/ObjectScript.h"
+
+RQ_COMPONENT(Game::ObjectScript, PFramework::CacheComponent)

@@ -1,0 +1,1 @@
+rq_module(DEPS rq_framework_core rq_engine_physics rq_engine_tween rq_engine_render rq_game_data)

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/SingletonAsset.h"
+#include "game/data/TemplateRef.h"
 
 namespace Game {
 
@@ -14,9 +15,9 @@ public:
     [[nodiscard]] static rq::GameObject* FxPlayerRevive();
     [[nodiscard]] static rq::GameObject* FxEnemyDie();
 
-    rq::Ref<rq::GameObject> _fxPlayerDie;
-    rq::Ref<rq::GameObject> _fxPlayerRevive;
-    rq::Ref<rq::GameObject> _fxEnemyDie;
+    TemplateRef _fxPlayerDie;
+    TemplateRef _fxPlayerRevive;
+    TemplateRef _fxEnemyDie;
 };
 
 }  // namespace Game

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "game/data/TemplateRef.h"
 
 namespace Game {
 
@@ -22,10 +22,10 @@ struct MapConfig {
     [[nodiscard]] const std::string& EnemyAir2Skin() const { return _enemyAir2Skin; }
 
     std::string _strTitle;
-    rq::Ref<rq::GameObject> _objBackground;
-    rq::Ref<rq::GameObject> _objFinishSkin;
-    rq::Ref<rq::GameObject> _objWaterRenderer;
-    rq::Ref<rq::GameObject> _objWaterEffect;
+    TemplateRef _objBackground;
+    TemplateRef _objFinishSkin;
+    TemplateRef _objWaterRenderer;
+    TemplateRef _objWaterEffect;
     std::string _platformShape;
     std::string _enemyGround1Skin;
     std::string _enemyGround2Skin;

@@ -8,8 +8,8 @@ RQ_RECORD(Game::TemplateFactory, rq::Asset)
 
 namespace {
 // Names set at run time when no asset exists (tests, tools).
-std::vector<std::string>& LooseLevels() {
-    static std::vector<std::string> names;
+std::vector<TemplateRef>& LooseLevels() {
+    static std::vector<TemplateRef> names;
     return names;
 }
 }  // namespace
@@ -28,12 +28,12 @@ void TemplateFactory::Reflect(rq::TypeBuilder<TemplateFactory>& t) {
         .Field("_levelBoard", &TemplateFactory::_levelBoard);
 }
 
-const std::vector<std::string>& TemplateFactory::LevelTemplates() {
+const std::vector<TemplateRef>& TemplateFactory::LevelTemplates() {
     const TemplateFactory* f = Instance();
     return f ? f->_levelTemplates : LooseLevels();
 }
 
-void TemplateFactory::SetLevelTemplates(std::vector<std::string> names) {
+void TemplateFactory::SetLevelTemplates(std::vector<TemplateRef> names) {
     if (TemplateFactory* f = Instance()) f->_levelTemplates = std::move(names);
     else LooseLevels() = std::move(names);
 }
@@ -42,7 +42,7 @@ rq::GameObject* TemplateFactory::GetLevelTemplate(int levelIndex) {
     const auto& names = LevelTemplates();
     if (names.empty()) return nullptr;
     const int last = static_cast<int>(names.size()) - 1;
-    return rq::ContentLoader::LoadTemplate(names[static_cast<size_t>(std::clamp(levelIndex, 0, last))]);
+    return names[static_cast<size_t>(std::clamp(levelIndex, 0, last))].get();
 }
 
 }  // namespace Game

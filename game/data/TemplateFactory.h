@@ -1,6 +1,5 @@
-// Object templates by role, from SingletonAssets/Game.TemplateFactory. Level templates are listed by
-// template name ("Levels/Level_000") and built on first use, so the menu can count levels without
-// building every level.
+// Object templates by role, from SingletonAssets/Game.TemplateFactory. Every entry is a template name
+// built on first use, so the menu can count levels without building every level.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/SingletonAsset.h"
+#include "game/data/TemplateRef.h"
 
 namespace Game {
 
@@ -27,26 +27,26 @@ public:
     [[nodiscard]] static rq::GameObject* LevelBoard() { return Ref(&TemplateFactory::_levelBoard); }
 
     // Template names in play order. Setting them (tests, tools) affects this run only.
-    [[nodiscard]] static const std::vector<std::string>& LevelTemplates();
-    static void SetLevelTemplates(std::vector<std::string> names);
+    [[nodiscard]] static const std::vector<TemplateRef>& LevelTemplates();
+    static void SetLevelTemplates(std::vector<TemplateRef> names);
     // The template at levelIndex clamped to the list; null when there are no levels. A template
     // that fails to load throws rq::ContentError.
     [[nodiscard]] static rq::GameObject* GetLevelTemplate(int levelIndex);
 
-    rq::Ref<rq::GameObject> _objNotificationText;
-    rq::Ref<rq::GameObject> _objNotificationTextUI;
-    rq::Ref<rq::GameObject> _objPlayer;
-    rq::Ref<rq::GameObject> _popupObtained;
-    rq::Ref<rq::GameObject> _popupDailyReward;
-    rq::Ref<rq::GameObject> _popupRateGame;
-    rq::Ref<rq::GameObject> _popupRevive;
-    rq::Ref<rq::GameObject> _popupShop;
-    std::vector<std::string> _levelTemplates;
-    rq::Ref<rq::GameObject> _levelBounds;
-    rq::Ref<rq::GameObject> _levelBoard;
+    TemplateRef _objNotificationText;
+    TemplateRef _objNotificationTextUI;
+    TemplateRef _objPlayer;
+    TemplateRef _popupObtained;
+    TemplateRef _popupDailyReward;
+    TemplateRef _popupRateGame;
+    TemplateRef _popupRevive;
+    TemplateRef _popupShop;
+    std::vector<TemplateRef> _levelTemplates;
+    TemplateRef _levelBounds;
+    TemplateRef _levelBoard;
 
 private:
-    static rq::GameObject* Ref(rq::Ref<rq::GameObject> TemplateFactory::*field) {
+    static rq::GameObject* Ref(TemplateRef TemplateFactory::*field) {
         const TemplateFactory* f = Instance();
         return f ? (f->*field).get() : nullptr;
     }

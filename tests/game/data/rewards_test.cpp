@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/data/PResourceExtensions.h"
 #include "game/data/EconomicConfig.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameHelper.h"
 #include "game/data/PlayerSkinConfig.h"
 #include "game/data/ResourceValue.h"
@@ -167,6 +168,14 @@ TEST_F(SceneHelperTest, LevelTemplatesAreClampedToTheList) {
     EXPECT_EQ(TemplateFactory::GetLevelTemplate(-5)->name(), "Level 0");
     EXPECT_EQ(TemplateFactory::GetLevelTemplate(1)->name(), "Level 1");
     EXPECT_EQ(TemplateFactory::GetLevelTemplate(99)->name(), "Level 2");
+}
+
+TEST_F(SceneHelperTest, CatalogueTemplatesAreBuiltOnlyWhenAskedFor) {
+    // The map names a template that does not exist: reading the configuration is still fine.
+    ASSERT_EQ(GameConfig::MapConfigs().size(), 1u);
+    EXPECT_EQ(GameConfig::MapLevelCount(), 2);
+    EXPECT_EQ(GameConfig::MapConfigs()[0].ObjBackground(), nullptr);
+    EXPECT_THROW((void)GameConfig::MapConfigs()[0].ObjFinishSkin(), rq::ContentError);
 }
 
 TEST_F(SceneHelperTest, PauseStopsGameTimeAndAnySceneLoadResumesIt) {

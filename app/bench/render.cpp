@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     for (int f = 0; f < frames + 10; ++f) {
         engine.RunFrame(1.0f / 60.0f);
         auto t0 = std::chrono::steady_clock::now();
-        rq::Image img = render.RenderOffscreen(1280, 720);
+        rq::FrameImage img = render.RenderOffscreen(1280, 720);
         auto t1 = std::chrono::steady_clock::now();
         if (f >= 10) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());  // warm-up skipped
         if (f == frames + 9 && !png.empty()) render.RenderOffscreenPng(png, 1280, 720);

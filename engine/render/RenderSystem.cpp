@@ -15,7 +15,7 @@
 
 namespace rq {
 
-Color Image::At(int x, int y) const {
+Color FrameImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
     const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -135,8 +135,8 @@ SDL_Renderer* RenderSystem::Offscreen(int w, int h) {
     return offRenderer_;
 }
 
-Image RenderSystem::RenderOffscreen(int w, int h) {
-    Image img;
+FrameImage RenderSystem::RenderOffscreen(int w, int h) {
+    FrameImage img;
     if (w <= 0 || h <= 0) return img;
     SDL_Renderer* r = Offscreen(w, h);
     if (!r) {
@@ -159,7 +159,7 @@ Image RenderSystem::RenderOffscreen(int w, int h) {
 }
 
 bool RenderSystem::RenderOffscreenPng(const std::string& path, int w, int h) {
-    Image img = RenderOffscreen(w, h);
+    FrameImage img = RenderOffscreen(w, h);
     if (img.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;

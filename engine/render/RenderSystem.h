@@ -20,7 +20,7 @@ namespace rq {
 
 class Camera;
 
-struct Image {
+struct FrameImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // row-major, top row first
     [[nodiscard]] Color At(int x, int y) const;
@@ -42,7 +42,7 @@ public:
     // Draws cameras then the overlay into any SDL renderer whose target is w x h pixels.
     void DrawFrame(SDL_Renderer* renderer, int w, int h);
     // Renders the current state into a fresh w x h picture.
-    [[nodiscard]] Image RenderOffscreen(int w, int h);
+    [[nodiscard]] FrameImage RenderOffscreen(int w, int h);
     // Same, written as PNG. False when it could not be written.
     bool RenderOffscreenPng(const std::string& path, int w, int h);
     // A screenshot taken at the first drawn frame whose game time is at least `atSeconds`.

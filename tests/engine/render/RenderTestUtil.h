@@ -32,7 +32,7 @@ protected:
     void Frame(int n = 1);
     // A camera at (x, y) showing `size` world units above and below its centre.
     rq::Camera* MakeCamera(float x, float y, float size, rq::Color background = {0, 0, 0, 1});
-    rq::Image Shot(int w, int h) { return system->RenderOffscreen(w, h); }
+    rq::FrameImage Shot(int w, int h) { return system->RenderOffscreen(w, h); }
 
     std::unique_ptr<rq::Engine> engine;
     std::unique_ptr<rq::RenderSystem> system;

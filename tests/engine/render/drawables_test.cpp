@@ -26,7 +26,7 @@ TEST_F(RenderTest, MeshDrawsItsTrianglesWithVertexColoursAndRefusesBrokenMeshes)
     m.SetColors({kRed, kRed, kGreen, kGreen});
     m.SetTriangles({0, 1, 2, 2, 1, 3});
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(81, 50), kRed, 0.1f));
     EXPECT_TRUE(Near(img.At(118, 50), kGreen, 0.1f));
     EXPECT_TRUE(Near(img.At(100, 50), {0.5f, 0.5f, 0}, 0.1f));
@@ -64,7 +64,7 @@ TEST_F(RenderTest, OutlineGroundFillsThePolygonTilesItAndBandsOnlyUpFacingEdges)
     }
     EXPECT_NEAR(area, 8 * 6 + 8 * 4, 1e-3);
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(40, 70), kBlue));   // inside the tall part
     EXPECT_TRUE(Near(img.At(140, 30), kBlack));  // the notch above the low part stays empty
     EXPECT_TRUE(Near(img.At(40, 30), kGreen));  // top edge at y = 2 banded (y 1.5..2.5)
@@ -157,7 +157,7 @@ TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
     text->SetAlignment(rq::TextAlign::Left);
     text->SetColor(kWhite);
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     int lit = 0, litElsewhere = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) {

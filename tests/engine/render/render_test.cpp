@@ -42,7 +42,7 @@ TEST_F(RenderTest, CameraMapsWorldPointsToPixelsBothWays) {
     rqtest::SolidSprite("red", 10, 10, 0xFF0000FFu);
     Place("red", {7, 3.5f, 0});
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(150, 25), kRed));
     EXPECT_TRUE(Near(img.At(146, 25), kRed));   // 1 unit = 10 px: spans 145..154
     EXPECT_TRUE(Near(img.At(143, 25), kBlack));
@@ -62,7 +62,7 @@ TEST_F(RenderTest, SortingLayersThenOrderThenDepthDecideWhatIsOnTop) {
     Place("blue", {5, 0, -1}, "Default", 0);  // nearer the camera
     Place("red", {5, 0, 3}, "Default", 0);
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(50, 50), kRed));    // Player above Background whatever the order
     EXPECT_TRUE(Near(img.At(100, 50), kGreen));  // order 2 above order 1
     EXPECT_TRUE(Near(img.At(150, 50), kBlue));   // same layer and order: nearer z on top
@@ -76,7 +76,7 @@ TEST_F(RenderTest, SlicedSpriteKeepsItsCornersAndStretchesItsMiddle) {
     sr->SetDrawMode(rq::SpriteRenderer::DrawMode::Sliced);
     sr->SetSize({8, 6});
     Frame();
-    rq::Image img = Shot(200, 100);  // 10 px per unit: the panel spans x 60..140, y 20..80
+    rq::FrameImage img = Shot(200, 100);  // 10 px per unit: the panel spans x 60..140, y 20..80
     // Frame stays 4 px wide at every edge (stretching would make it 16 px wide horizontally).
     EXPECT_TRUE(Near(img.At(61, 50), kRed));
     EXPECT_TRUE(Near(img.At(63, 50), kRed));
@@ -105,7 +105,7 @@ TEST_F(RenderTest, TintFlipAlphaAndGrayscale) {
     auto* gray = Place("red", {5, 0, 0});
     gray->SetMaterial(rq::Material::Grayscale());
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(50, 50), kBlue));
     EXPECT_TRUE(Near(img.At(100, 50), {0.5f, 0.5f, 0.5f}));
     EXPECT_TRUE(Near(img.At(150, 50), {0.299f, 0.299f, 0.299f}));
@@ -117,7 +117,7 @@ TEST_F(RenderTest, FlipMirrorsAroundThePivot) {
     rqtest::SolidSprite("bar", 20, 10, 0x00FF00FFu, 10, {0, 0.5f});
     auto* sr = Place("bar", {0, 0, 0});
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(110, 50), kGreen));
     EXPECT_TRUE(Near(img.At(90, 50), kBlack));
     sr->SetFlipX(true);
@@ -137,7 +137,7 @@ TEST_F(RenderTest, ParentRotationAndScaleCarryToChildren) {
     child->transform()->SetParent(parent->transform(), false);
     child->transform()->SetLocalPosition({2, 0, 0});  // rotated 90 degrees: lands at world (0, 4)
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(100, 10), kRed));
     EXPECT_TRUE(Near(img.At(109, 10), kRed));  // scaled to 2 units = 20 px
     EXPECT_TRUE(Near(img.At(140, 50), kBlack));
@@ -154,7 +154,7 @@ TEST_F(RenderTest, InactiveDisabledAndCulledRenderersDrawNothing) {
     masked->gameObject()->SetLayer(3);
     rq::Camera::main()->SetCullingMask(~(1 << 3));
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     for (int x : {50, 100, 150}) EXPECT_TRUE(Near(img.At(x, 50), kBlack)) << x;
 }
 

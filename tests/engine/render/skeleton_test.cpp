@@ -40,13 +40,13 @@ TEST_F(SkeletonTest, AnimationMovesBonesAndSwapsAttachmentsOverTime) {
     EXPECT_FLOAT_EQ(arm->GetDuration("missing"), 0.0f);
 
     Frame();
-    rq::Image start = Shot(200, 100);
+    rq::FrameImage start = Shot(200, 100);
     EXPECT_TRUE(Near(start.At(60, 50), kRed));  // box on the arm at x = -4
     EXPECT_TRUE(Near(start.At(60, 30), kGreen));  // tip 2 units above, half size
     EXPECT_TRUE(Near(start.At(140, 50), kBlack));
 
     for (int i = 0; i < 60; ++i) Frame();  // 1 s: the arm has moved 8 units and the box is lit
-    rq::Image end = Shot(200, 100);
+    rq::FrameImage end = Shot(200, 100);
     EXPECT_TRUE(Near(end.At(60, 50), kBlack));
     EXPECT_TRUE(Near(end.At(140, 50), kGreen));
     EXPECT_TRUE(arm->state().GetCurrent(0)->isComplete());
@@ -71,7 +71,7 @@ TEST_F(SkeletonTest, SkinsSwapAttachmentsAndFallBackToDefault) {
     rq::SkeletonAnimation* arm = MakeArm();
     EXPECT_TRUE(arm->SetSkin("alt"));
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(60, 50), kBlue));   // "plain" comes from the skin
     EXPECT_TRUE(Near(img.At(60, 30), kGreen));  // "tip" only exists in default
     EXPECT_FALSE(arm->SetSkin("nope"));          // unknown skin: unchanged
@@ -94,7 +94,7 @@ TEST_F(SkeletonTest, SetupPoseTintStepsAndSlotColours) {
     EXPECT_FLOAT_EQ(sk.slots[0].color.a, 1.0f);
     arm->SetColor({0, 0, 1, 1});  // tint multiplies: red * blue = black
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(60, 50), kBlack));
     EXPECT_TRUE(Near(img.At(60, 30), kBlack));
 }
@@ -112,7 +112,7 @@ TEST_F(SkeletonTest, InterfaceVariantDrawsThroughTheOverlayHook) {
                          rq::Affine2D::Scale({10, 10}));
     }));
     Frame();
-    rq::Image img = Shot(200, 100);
+    rq::FrameImage img = Shot(200, 100);
     EXPECT_TRUE(Near(img.At(60, 50), kBlue));
 }
 

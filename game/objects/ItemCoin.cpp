@@ -1,12 +1,9 @@
 #include "game/objects/ItemCoin.h"
 
-#include <string>
-
 #include "framework/core/Messenger.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/AudioFactory.h"
 #include "game/data/EconomicConfig.h"
-#include "game/ui/NotificationText.h"
 
 namespace Game {
 
@@ -14,7 +11,6 @@ void ItemCoin::OnCollected(PlayerScript* player) {
     ItemCollectable::OnCollected(player);
     const int value = EconomicConfig::ItemCoinValue();
     PFramework::Messenger::Broadcast(PFramework::GameEvent::Coin_Collected, value);
-    NotificationText::Create(Position(), "+" + std::to_string(value), rq::Color(1.0f, 0.85f, 0.1f, 1.0f));
     PFramework::AudioManager::Play(AudioFactory::SfxCoinCollected(), false);
 }
 

@@ -2,11 +2,8 @@
 
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/AudioFactory.h"
-#include "game/data/GameConstant.h"
 #include "game/player/PlayerScript.h"
 #include "game/services/AdsManager.h"
-#include "game/ui/NotificationText.h"
-#include "game/ui/UINotificationText.h"
 
 namespace Game {
 
@@ -19,7 +16,6 @@ void ItemMagnet::OnCollected(PlayerScript* player) {
     }
     if (!AdsManager::IsVideoReady()) {
         // The item stays; touching it again asks again.
-        UINotificationText::Push(GameConstant::MsgVideoAdsNotReady);
         return;
     }
     _pendingPlayer = player;
@@ -36,7 +32,6 @@ void ItemMagnet::Ads_OnReward(bool rewarded) {
 void ItemMagnet::Grant(PlayerScript* player) {
     ItemCollectable::OnCollected(player);
     if (player) player->ActiveMagnet();
-    NotificationText::Create(Position(), "Magnet Power!", rq::Color(0.3f, 0.9f, 0.3f, 1.0f));
     PFramework::AudioManager::Play(AudioFactory::SfxStarCollected(), false);
 }
 

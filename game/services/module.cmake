@@ -1,1 +1,1 @@
-rq_module(DEPS rq_framework_core rq_engine_platform)
+rq_module(DEPS rq_framework_core rq_framework_ui rq_engine_platform rq_game_data)

@@ -1,1 +1,1 @@
-rq_module(DEPS rq_framework_ui rq_framework_core rq_game_data)
+rq_module(DEPS rq_framework_ui rq_framework_core rq_game_data rq_game_level rq_game_player rq_game_services)

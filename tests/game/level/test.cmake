@@ -6,3 +6,6 @@ if(NOT EXISTS ${CMAKE_SOURCE_DIR}/game/level/module.cmake)
   target_link_libraries(rq_test_game_level_bgm PUBLIC rq_game_data)
   set(RQ_TEST_DEPS rq_test_game_level_bgm)
 endif()
+
+# The level-run tests boot the whole game, as the application does.
+list(APPEND RQ_TEST_DEPS ${RQ_ALL_MODULES})

@@ -1,0 +1,322 @@
+// A level run in the booted headless game (every layer, the shipped game scene and templates, real
+// Box2D) on two small fixture levels, watched through the bus's broadcast observer, which outlives
+// the subscription wipe of each scene load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Plugins.h"
+#include "engine/core/Startup.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "framework/core/Messenger.h"
+#include "framework/core/data/PDataResource.h"
+#include "framework/core/data/PDataSettings.h"
+#include "framework/core/data/PResourceExtensions.h"
+#include "game/data/DataMain.h"
+#include "game/data/EconomicConfig.h"
+#include "game/data/GameConstant.h"
+#include "game/data/GameConfig.h"
+#include "game/data/GameHelper.h"
+#include "game/level/CheckpointScript.h"
+#include "game/level/GameStatic.h"
+#include "game/level/IReviveOffer.h"
+#include "game/level/LevelBoard.h"
+#include "game/level/LevelScript.h"
+#include "game/player/CharacterHealth.h"
+#include "game/player/CharacterInvulnerable.h"
+#include "game/player/PlayerScript.h"
+
+using PFramework::GameEvent;
+using PFramework::PResourceExtensions;
+using PFramework::PResourceType;
+
+namespace Fx {
+// The revive popup's stand-in: answers on its first frame with the outcome the test chose.
+class ScriptedReviveOffer : public rq::Component, public Game::IReviveOffer {
+public:
+    static inline bool answer = false;
+    static inline int shown = 0;
+    PFramework::Callback<bool> OnRevive;
+    PFramework::Callback<bool>& ReviveCallback() override { return OnRevive; }
+    static void Reflect(rq::TypeBuilder<ScriptedReviveOffer>&) {}
+
+protected:
+    void Start() override {
+        ++shown;
+        OnRevive.Invoke(answer);
+        rq::Destroy(gameObject());
+    }
+};
+}  // namespace Fx
+RQ_COMPONENT(Fx::ScriptedReviveOffer, rq::Component)
+
+namespace {
+
+constexpr int kFlat = 0;
+constexpr int kBoss = 1;
+
+struct Broadcast {
+    GameEvent event;
+    rq::Json payload;
+    double time;
+};
+
+class LevelRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/flow", RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::ContentLoader::ClearCaches();
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("rq-level-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        rq::Files::SetDataDir(dir.string());
+        Forget();
+        Game::GameStatic::ConstructLevelResult(std::nullopt);
+        Fx::ScriptedReviveOffer::answer = false;
+        Fx::ScriptedReviveOffer::shown = 0;
+        PFramework::Messenger::SetBroadcastObserver(
+            [this](GameEvent e, const rq::Json& p) { events.push_back({e, p, rq::Time::time()}); });
+    }
+    void TearDown() override {
+        PFramework::Messenger::SetBroadcastObserver(nullptr);
+        engine.reset();
+        rq::Plugins::ShutdownAll();
+        Forget();
+        rq::ContentLoader::ClearCaches();
+    }
+    static void Forget() {
+        PFramework::PDataSettings::Delete();
+        PFramework::PDataResource::Delete();
+        Game::DataMain::Delete();
+    }
+
+    // Boots the game on `level` with `lives` in the wallet and runs until the level is announced.
+    void Start(int level, int lives) {
+        engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
+        rq::Startup::Boot(*engine, rq::AppOptions{}, [level, lives] {
+            PResourceExtensions::SetValue(PResourceType::Live, lives);
+            Game::GameHelper::LoadLevel(level);
+        });
+        ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Level_Construct) == 1; }, 5)) << "the level was never built";
+        ball = Game::PlayerScript::Instance();
+        ASSERT_NE(ball, nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->RunFrame(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
+    template <class F>
+    bool RunUntil(F done, float maxSeconds) {
+        for (int i = 0; i < int(maxSeconds * 60); ++i) {
+            if (done()) return true;
+            engine->RunFrame(1.0f / 60.0f);
+        }
+        return done();
+    }
+    [[nodiscard]] int Count(GameEvent e) const {
+        return int(std::count_if(events.begin(), events.end(), [e](const Broadcast& b) { return b.event == e; }));
+    }
+    [[nodiscard]] std::vector<Broadcast> Of(GameEvent e) const {
+        std::vector<Broadcast> out;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(out), [e](const Broadcast& b) { return b.event == e; });
+        return out;
+    }
+    [[nodiscard]] int IndexOf(GameEvent e) const {
+        for (size_t i = 0; i < events.size(); ++i)
+            if (events[i].event == e) return int(i);
+        return -1;
+    }
+    // Teleports the ball (at rest) and lets physics and the triggers see it.
+    void Put(rq::Vector2 p, int frames = 3) {
+        ball->Rigidbody()->SetPosition(p);
+        ball->Rigidbody()->SetVelocity({0, 0});
+        Frames(frames);
+    }
+    [[nodiscard]] rq::Vector2 BallPos() const { return ball->Rigidbody()->position(); }
+    [[nodiscard]] bool BallActive() const { return ball->gameObject()->activeSelf(); }
+    // The interface's revive flight lands on the ball once the ball has been carried back.
+    void ReviveWhenCarried() {
+        ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Player_Revive) > 0; }, 5));
+        ball->Revive();
+        Frames(2);
+    }
+
+    std::unique_ptr<rq::Engine> engine;
+    std::vector<Broadcast> events;
+    Game::PlayerScript* ball = nullptr;
+};
+
+TEST_F(LevelRun, BuildsTheLevelAndAnnouncesTheStartPoint) {
+    Start(kFlat, 0);
+    ASSERT_EQ(Count(GameEvent::Level_Checkpoint), 1);
+    EXPECT_LT(IndexOf(GameEvent::Level_Construct), IndexOf(GameEvent::Level_Checkpoint));
+    Game::LevelScript* level = Game::GameStatic::LevelScript();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->Checkpoints().size(), 2u);
+    EXPECT_FALSE(level->Checkpoints()[0]->gameObject()->activeSelf()) << "the start point is never shown";
+    Frames(30);
+    // Spawned on the ground under the start point, resting there.
+    EXPECT_NEAR(BallPos().x, 2.0f, 0.05f);
+    EXPECT_NEAR(BallPos().y, 1.0f + Game::GameConstant::BallRadius, 0.05f);
+    EXPECT_NE(rq::FindObjectOfType<Game::LevelBoard>(), nullptr);
+}
+
+TEST_F(LevelRun, RunEndsOnceWhateverComesAfter) {
+    Start(kFlat, 0);
+    PFramework::Messenger::Broadcast(GameEvent::Player_Revive, false);
+    Frames(2);
+    Put({34, 1.5f});  // rolls into the finish after the run was lost
+    PFramework::Messenger::Broadcast(GameEvent::Level_Finish);
+    Frames(2);
+    auto ends = Of(GameEvent::Game_End);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].payload.get<bool>());
+    ASSERT_TRUE(Game::GameStatic::LevelResult());
+    EXPECT_FALSE(Game::GameStatic::LevelResult()->IsWin());
+}
+
+TEST_F(LevelRun, FinishWinsOnceAndMarksProgress) {
+    Start(kFlat, 0);
+    Put({34, 1.5f});
+    Put({33, 1.5f});
+    Put({34, 1.5f});
+    EXPECT_GE(Count(GameEvent::Level_Finish), 1);
+    auto ends = Of(GameEvent::Game_End);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].payload.get<bool>());
+    Frames(2);
+    EXPECT_TRUE(Game::DataMain::GetLevelData(kFlat).IsCompleted());
+    EXPECT_TRUE(Game::DataMain::GetLevelData(kFlat + 1).IsUnlocked());
+}
+
+TEST_F(LevelRun, CheckpointFiresOnceAndBecomesTheRespawnPoint) {
+    Start(kFlat, 2);
+    for (float x : {10.0f, 12.0f, 10.0f, 8.0f, 10.0f}) Put({x, 1.5f});
+    auto checkpoints = Of(GameEvent::Level_Checkpoint);
+    ASSERT_EQ(checkpoints.size(), 2u) << "the start point, then checkpoint 1 once";
+
+    // A death with lives left: carried to checkpoint 1, one life spent on arrival.
+    ball->Die();
+    Frames(2);
+    EXPECT_FALSE(BallActive());
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Live), 2) << "the life goes only when the ball arrives";
+    ReviveWhenCarried();
+    auto revives = Of(GameEvent::Player_Revive);
+    ASSERT_EQ(revives.size(), 1u);
+    EXPECT_TRUE(revives[0].payload.get<bool>());
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Live), 1);
+    EXPECT_EQ(Fx::ScriptedReviveOffer::shown, 0) << "no offer while a life is held";
+    EXPECT_TRUE(BallActive());
+    EXPECT_NEAR(BallPos().x, 10.0f, 0.1f);
+    EXPECT_EQ(ball->Health()->Health(), Game::GameConfig::PlayerHealth());
+    EXPECT_EQ(Count(GameEvent::Game_End), 0);
+}
+
+TEST_F(LevelRun, DamageWhileInvulnerableCostsNothing) {
+    Start(kFlat, 0);
+    const int full = Game::GameConfig::PlayerHealth();
+    ASSERT_GE(full, 3);
+    ball->Health()->Damage(1, {1, 0});
+    EXPECT_TRUE(ball->Invulnerable()->IsInvulnerable());
+    ball->Health()->Damage(1, {1, 0});
+    Frames(2);
+    EXPECT_EQ(ball->Health()->Health(), full - 1);
+    EXPECT_GT(ball->Rigidbody()->velocity().y, 0.0f) << "the free hit still bounces the ball";
+    Seconds(Game::GameConfig::PlayerInvulnerableDuration() + 0.2f);
+    EXPECT_FALSE(ball->Invulnerable()->IsInvulnerable());
+    ball->Health()->Damage(1, {1, 0});
+    EXPECT_EQ(ball->Health()->Health(), full - 2);
+    auto health = Of(GameEvent::Player_Health);
+    ASSERT_EQ(health.size(), 2u);
+    EXPECT_EQ(health[1].payload.get<int>(), full - 2);
+}
+
+TEST_F(LevelRun, FallingBelowTheLevelDiesAfterTheDelay) {
+    Start(kFlat, 0);
+    Put({20, Game::PlayerScript::MinY - 0.5f}, 1);
+    Frames(1);
+    ASSERT_EQ(Count(GameEvent::Player_Health), 1);
+    EXPECT_EQ(Of(GameEvent::Player_Health)[0].payload.get<int>(), 0) << "the HUD shows 0 at once";
+    EXPECT_FALSE(BallActive());
+    EXPECT_EQ(Count(GameEvent::Player_Die), 0);
+    const double fell = events.back().time;
+    ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Player_Die) == 1; }, 2));
+    EXPECT_NEAR(Of(GameEvent::Player_Die)[0].time - fell, Game::PlayerScript::DieDelay, 0.05);
+    Seconds(3);
+    EXPECT_EQ(Count(GameEvent::Player_Die), 1) << "an inactive ball below the level dies once";
+}
+
+TEST_F(LevelRun, NoLivesDeclinedOfferLosesTheRun) {
+    Start(kFlat, 0);
+    Fx::ScriptedReviveOffer::answer = false;
+    ball->Die();
+    ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Game_End) == 1; }, 3));
+    EXPECT_EQ(Fx::ScriptedReviveOffer::shown, 1);
+    auto revives = Of(GameEvent::Player_Revive);
+    ASSERT_EQ(revives.size(), 1u);
+    EXPECT_FALSE(revives[0].payload.get<bool>());
+    EXPECT_LT(IndexOf(GameEvent::Player_Revive), IndexOf(GameEvent::Game_End));
+    EXPECT_FALSE(Of(GameEvent::Game_End)[0].payload.get<bool>());
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Live), 0);
+}
+
+TEST_F(LevelRun, NoLivesAcceptedOfferRevivesAtTheStartWithoutALife) {
+    Start(kFlat, 0);
+    Fx::ScriptedReviveOffer::answer = true;
+    Put({7.5f, 1.5f});  // before checkpoint 1: the start point is the respawn
+    ball->Die();
+    ReviveWhenCarried();
+    EXPECT_EQ(Fx::ScriptedReviveOffer::shown, 1);
+    EXPECT_TRUE(Of(GameEvent::Player_Revive)[0].payload.get<bool>());
+    EXPECT_NEAR(BallPos().x, 2.0f, 0.1f);
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Live), 0);
+    EXPECT_EQ(Count(GameEvent::Game_End), 0);
+}
+
+TEST_F(LevelRun, LostRunStillPaysAndKeepsTheLevelLocked) {
+    Start(kFlat, 0);
+    const int coinsBefore = PResourceExtensions::GetValue(PResourceType::Coin);
+    for (float x : {5.0f, 6.0f, 7.0f}) Put({x, 1.5f});  // the star and both coins
+    ASSERT_EQ(Count(GameEvent::Star_Collected), 1);
+    ASSERT_EQ(Count(GameEvent::Coin_Collected), 2);
+    ball->Die();
+    ASSERT_TRUE(RunUntil([&] { return Game::GameStatic::LevelResult().has_value(); }, 3));
+    const int collected = 2 * Game::EconomicConfig::ItemCoinValue();
+    const int expected = Game::EconomicConfig::LevelComplete() + Game::EconomicConfig::LevelStar() + collected;
+    EXPECT_FALSE(Game::GameStatic::LevelResult()->IsWin());
+    EXPECT_EQ(Game::GameStatic::LevelResult()->StarCount(), 1);
+    EXPECT_EQ(Game::GameStatic::LevelResult()->CoinCount(), expected);
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Coin), coinsBefore + expected);
+    EXPECT_EQ(Game::DataMain::GetLevelData(kFlat).StarGrade(), 1);
+    EXPECT_FALSE(Game::DataMain::GetLevelData(kFlat).IsCompleted());
+    EXPECT_FALSE(Game::DataMain::GetLevelData(kFlat + 1).IsUnlocked());
+}
+
+TEST_F(LevelRun, BossLevelScoresTheBallsHealthAndHidesBoardAndFinish) {
+    Start(kBoss, 0);
+    EXPECT_EQ(rq::FindObjectOfType<Game::LevelBoard>(), nullptr);
+    Put({34, 1.5f});
+    EXPECT_EQ(Count(GameEvent::Level_Finish), 0) << "the finish waits for the boss";
+    ball->Health()->Damage(1, {});
+    Put({5, 1.5f});  // a collected star does not count in a boss fight
+    PFramework::Messenger::Broadcast(GameEvent::Boss_Health, 0);
+    Seconds(1.5f);
+    Put({30, 1.5f});
+    Put({34, 1.5f});
+    ASSERT_EQ(Count(GameEvent::Level_Finish), 1);
+    ASSERT_TRUE(RunUntil([&] { return Game::GameStatic::LevelResult().has_value(); }, 1));
+    EXPECT_TRUE(Game::GameStatic::LevelResult()->IsWin());
+    EXPECT_EQ(Game::GameStatic::LevelResult()->StarCount(), Game::GameConfig::PlayerHealth() - 1);
+}
+
+}  // namespace

@@ -1,1 +1,1 @@
-rq_module(DEPS rq_framework_core rq_engine_ui)
+rq_module(DEPS rq_framework_core rq_engine_ui rq_engine_physics)

@@ -265,6 +265,12 @@ void Engine::DestroyNow(GameObject* go) {
         sib.erase(std::remove(sib.begin(), sib.end(), go->transform()), sib.end());
         go->transform()->parent_ = nullptr;
     }
+    // A destroy hook may have queued another part of this very tree (a sibling it owns); that
+    // entry must not outlive the memory freed here.
+    std::erase_if(trashRoots_, [&](GameObject* q) { return std::find(tree.begin(), tree.end(), q) != tree.end(); });
+    std::erase_if(trashComponents_, [&](Component* q) {
+        return std::find(tree.begin(), tree.end(), q->gameObject_) != tree.end();
+    });
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         Unregister(*it);
         (*it)->transform()->children_.clear();

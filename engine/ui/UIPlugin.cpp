@@ -13,24 +13,27 @@
 namespace rq {
 namespace {
 
+// Lives as long as the process: the render system keeps its callback and may be shut down before
+// or after us, so the overlay never goes away; it just stops drawing once the interface has.
 class UIOverlay {
 public:
     void Draw(DrawList& list, int w, int h) {
+        if (!active) return;
         pass_.Build({float(w), float(h)});
         pass_.Draw(list);
     }
     // The render layer installs after us; hook on the first frame it exists.
     void HookRender() {
-        if (hooked_) return;
-        if (RenderSystem* r = RenderSystem::Get()) {
-            r->onDrawOverlay().Add(this, &UIOverlay::Draw);
-            hooked_ = r;
-        }
+        RenderSystem* r = RenderSystem::Get();
+        if (!r || r == hooked_) return;
+        r->onDrawOverlay().Add(this, &UIOverlay::Draw);
+        hooked_ = r;
     }
-    void Unhook() {
-        if (RenderSystem* r = RenderSystem::Get(); r && r == hooked_) r->onDrawOverlay().Remove(this, &UIOverlay::Draw);
+    void Stop() {
+        active = false;
         hooked_ = nullptr;
     }
+    bool active = false;
 
 private:
     CanvasPass pass_;
@@ -38,7 +41,8 @@ private:
 };
 
 std::unique_ptr<EventSystem> g_events;
-std::unique_ptr<UIOverlay> g_overlay;
+Engine* g_engine = nullptr;
+UIOverlay* const g_overlay = new UIOverlay();
 std::unique_ptr<InputScript> g_script;
 
 }  // namespace
@@ -47,7 +51,7 @@ std::unique_ptr<InputScript> g_script;
 RQ_PLUGIN(ui, 10, [](rq::Engine& e, const rq::AppOptions& o) {
     using namespace rq;
     g_events = std::make_unique<EventSystem>(!o.headless);
-    g_overlay = std::make_unique<UIOverlay>();
+    g_overlay->active = true;
     if (o.Has("input")) g_script = std::make_unique<InputScript>(InputScript::Load(o.Get("input")));
     g_events->beforeInput = [] {
         g_overlay->HookRender();
@@ -57,10 +61,13 @@ RQ_PLUGIN(ui, 10, [](rq::Engine& e, const rq::AppOptions& o) {
         }
     };
     e.AddSystem(g_events.get(), EventSystem::kOrder);
+    g_engine = &e;
 }, [] {
     using namespace rq;
-    if (g_overlay) g_overlay->Unhook();
+    g_overlay->Stop();
+    // The engine may outlive the plugins: it must not step a freed system.
+    if (g_engine && Engine::Current() == g_engine && g_events) g_engine->RemoveSystem(g_events.get());
+    g_engine = nullptr;
     g_script.reset();
-    g_overlay.reset();
     g_events.reset();
 });

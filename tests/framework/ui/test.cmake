@@ -1,0 +1,1 @@
+set(RQ_TEST_DEPS rq_engine_tween rq_engine_render rq_engine_ui)

@@ -1,0 +1,307 @@
+// The scene fade overlay: its states in order, dropped second requests, real-time timings while
+// paused, what it draws over the screen and what it keeps from the pointer. Uses the shipped
+// overlay and config, with the durations fixed by the test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Plugins.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Startup.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "framework/core/Messenger.h"
+#include "framework/core/transition/SceneTransition.h"
+#include "framework/core/transition/SceneTransitionConfig.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
+
+namespace {
+
+using PFramework::SceneTransition;
+using PFramework::SceneTransitionConfig;
+using PFramework::SceneTransitionHelper;
+using State = SceneTransition::State;
+
+constexpr int kFrom = 0, kTo = 1;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kW = 320, kH = 180;  // a quarter of the canvas reference: 4 canvas units a pixel
+
+class SceneTransitionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rq::Canvas::OverrideScreenSize({float(kW), float(kH)});
+        rq::Assets::SetRoots({RQ_TEST_FIXTURES, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::ContentLoader::ClearCaches();
+        engine = std::make_unique<rq::Engine>();
+        rq::Plugins::InstallAll(*engine, rq::AppOptions{});
+        rq::SceneManager::Get().SetBuildScenes({"TransitionFrom", "TransitionTo"});
+        SceneTransitionConfig* config = SceneTransitionConfig::Instance();
+        ASSERT_NE(config, nullptr);
+        config->_fadeInDuration = 0.2f;
+        config->_loadDuration = 0.1f;
+        config->_fadeOutDuration = 0.2f;
+        rq::SceneManager::Get().sceneLoaded.Add(this, &SceneTransitionTest::Loaded);
+    }
+    void TearDown() override {
+        rq::SceneManager::Get().sceneLoaded.Remove(this, &SceneTransitionTest::Loaded);
+        PFramework::Messenger::Cleanup();
+        engine.reset();
+        rq::Plugins::ShutdownAll();  // after the engine, as the application does
+        rq::ContentLoader::ClearCaches();
+        rq::Canvas::OverrideScreenSize({0, 0});
+        rq::Time::SetTimeScale(1);
+    }
+
+    // The first scene, then the overlay, as the start-up order has it.
+    SceneTransition* Start() {
+        SceneTransitionHelper::LazyInit();
+        rq::SceneManager::Get().LoadScene(kFrom);
+        SceneTransition* t = SceneTransitionHelper::Instance();
+        if (t) t->OnStateChanged().Add(rq::Delegate<>::Lambda(this, this, [this, t] { Log(PFramework::detail::StateLabelName(t->CurrentState())); }));
+        ClearLog();
+        Frame();
+        return t;
+    }
+    void Loaded(rq::Scene* s, rq::LoadSceneMode) { Log("loaded " + s->name()); }
+    void ClearLog() {
+        log.clear();
+        at.clear();
+    }
+    void Log(const std::string& what) {
+        log.push_back(what);
+        at.push_back(rq::Time::unscaledTime());
+    }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) engine->RunFrame(kFrame);
+    }
+    void Seconds(float s) { Frame(int(s * 60.0f + 0.5f)); }
+    // Runs frames until the overlay is in `s` (at most two seconds); false if it never gets there.
+    bool Until(State s) {
+        for (int i = 0; i < 120; ++i) {
+            if (SceneTransitionHelper::Instance()->CurrentState() == s) return true;
+            Frame();
+        }
+        return false;
+    }
+    static std::string ActiveName() { return rq::SceneManager::Get().GetActiveScene()->name(); }
+    double TimeOf(const std::string& what) const {
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i] == what) return at[i];
+        ADD_FAILURE() << "never logged " << what;
+        return -1;
+    }
+
+    std::unique_ptr<rq::Engine> engine;
+    std::vector<std::string> log;
+    std::vector<double> at;
+};
+
+const std::vector<std::string> kFullRun = {"FadeIn", "Loading", "loaded TransitionTo", "FadeOut", "Idle"};
+
+TEST_F(SceneTransitionTest, StartupHookBuildsOneHiddenOverlayThatSurvivesSceneLoads) {
+    rq::Startup::Run(rq::StartupPhase::BeforeSceneLoad);
+    SceneTransition* t = SceneTransitionHelper::Instance();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CurrentState(), State::Idle);
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+    EXPECT_EQ(t->gameObject()->scene(), rq::SceneManager::Get().persistentScene());
+    // Both clips last one unit, so the speeds are the inverse durations.
+    EXPECT_FLOAT_EQ(t->FadeInAnimSpeed(), 1.0f / 0.2f);
+    EXPECT_FLOAT_EQ(t->FadeOutAnimSpeed(), 1.0f / 0.2f);
+    SceneTransitionHelper::LazyInit();
+    rq::SceneManager::Get().LoadScene(kFrom);
+    rq::SceneManager::Get().LoadScene(kTo);
+    EXPECT_EQ(SceneTransitionHelper::Instance(), t);
+    EXPECT_EQ(rq::FindObjectsOfType<SceneTransition>(true).size(), 1u);
+}
+
+TEST_F(SceneTransitionTest, CoversThenSwitchesThenUncoversOnRealTimeWhileTheGameIsPaused) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    rq::Time::SetTimeScale(0);
+    double gameTime = rq::Time::time();
+    double requested = rq::Time::unscaledTime();
+    SceneTransitionHelper::Load(kTo);
+    EXPECT_TRUE(t->gameObject()->activeSelf());
+    EXPECT_TRUE(SceneTransitionHelper::IsTransitioning());
+    Seconds(0.28f);
+    EXPECT_EQ(ActiveName(), "TransitionFrom");  // fade-in plus the minimum load time not yet over
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(log, kFullRun);
+    EXPECT_NEAR(TimeOf("Loading") - requested, 0.3, kFrame + 1e-4);
+    EXPECT_GE(TimeOf("loaded TransitionTo"), TimeOf("Loading"));
+    EXPECT_NEAR(TimeOf("Idle") - TimeOf("FadeOut"), 0.2, kFrame + 1e-4);
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+    EXPECT_FALSE(SceneTransitionHelper::IsTransitioning());
+    EXPECT_EQ(rq::Time::time(), gameTime);  // the whole change ran with game time stopped
+}
+
+TEST_F(SceneTransitionTest, ReloadRunsTheFullFadeOverTheActiveScene) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    SceneTransitionHelper::Reload();
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(log, (std::vector<std::string>{"FadeIn", "Loading", "loaded TransitionFrom", "FadeOut", "Idle"}));
+}
+
+// A second request is dropped wherever it lands in a running transition, and the overlay takes
+// new requests again once it is idle.
+struct SecondRequest {
+    const char* name;
+    State waitFor;
+    float thenSeconds;
+};
+
+class SecondRequestTest : public SceneTransitionTest, public ::testing::WithParamInterface<SecondRequest> {};
+
+TEST_P(SecondRequestTest, IsDroppedAndTheNextOneAfterIdleWorks) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    SceneTransitionHelper::Load(kTo);
+    ASSERT_TRUE(Until(GetParam().waitFor));
+    Seconds(GetParam().thenSeconds);
+    SceneTransitionHelper::Load(kFrom);
+    SceneTransitionHelper::Reload();
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(log, kFullRun);
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+
+    ClearLog();
+    SceneTransitionHelper::Load(kFrom);
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(ActiveName(), "TransitionFrom");
+    EXPECT_EQ(log.size(), kFullRun.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SecondRequestTest,
+                         ::testing::Values(SecondRequest{"SameFrame", State::FadeIn, 0.0f},
+                                           SecondRequest{"MidFadeIn", State::FadeIn, 0.1f},
+                                           SecondRequest{"Loading", State::Loading, 0.0f},
+                                           SecondRequest{"MidFadeOut", State::FadeOut, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneTransitionTest, AFailedLoadUncoversTheOldSceneInsteadOfStayingUp) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    SceneTransitionHelper::Load(7);  // no such build scene
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(log, (std::vector<std::string>{"FadeIn", "Loading", "FadeOut", "Idle"}));
+    EXPECT_EQ(ActiveName(), "TransitionFrom");
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+}
+
+TEST_F(SceneTransitionTest, WithoutAnOverlayOrAnythingToCoverTheSceneLoadsAtOnce) {
+    // Before the first scene there is nothing on screen to fade over.
+    SceneTransitionHelper::Load(kTo);
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+    EXPECT_FALSE(SceneTransitionHelper::IsTransitioning());
+    ASSERT_NE(SceneTransitionHelper::Instance(), nullptr);
+
+    // A fresh engine with no overlay template authored.
+    TearDown();
+    SetUp();
+    SceneTransitionConfig::Instance()->_objSceneTransition = nullptr;
+    rq::SceneManager::Get().LoadScene(kFrom);
+    SceneTransitionHelper::Load(kTo);
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+    EXPECT_EQ(SceneTransitionHelper::Instance(), nullptr);
+}
+
+// --- what the player sees and touches ------------------------------------------------------------
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+Rgb ToRgb(rq::Color c) { return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}; }
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
+
+class CoverTest : public SceneTransitionTest {
+protected:
+    auto Shot() { return rq::RenderSystem::Get()->RenderOffscreen(kW, kH); }
+    // The colours of the overlay's visible pieces, top band first.
+    static std::vector<Rgb> BandColours(SceneTransition* t) {
+        std::vector<Rgb> out;
+        for (rq::Image* img : t->gameObject()->GetComponentsInChildren<rq::Image>(true))
+            if (img->color().a > 0) out.push_back(ToRgb(img->color()));
+        return out;
+    }
+    // Pixels (out of every one) that show none of `allowed`.
+    template <class Frame>
+    static int PixelsOtherThan(const Frame& f, const std::vector<Rgb>& allowed) {
+        int n = 0;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                Rgb p = ToRgb(f.At(x, y));
+                bool ok = false;
+                for (const Rgb& a : allowed) ok = ok || Near(p, a);
+                n += ok ? 0 : 1;
+            }
+        return n;
+    }
+    static rq::GameObject* Touched(rq::Vector2 p) { return rq::EventSystem::Current()->Raycast(p); }
+    static bool OnOverlay(rq::Vector2 p, SceneTransition* t) {
+        rq::GameObject* hit = Touched(p);
+        return hit && hit->transform()->root() == t->transform();
+    }
+};
+
+const Rgb kFromBackdrop{0x20, 0x20, 0x20}, kWhite{255, 255, 255};
+const rq::Vector2 kCentre{kW / 2.0f, kH / 2.0f};
+
+TEST_F(CoverTest, CoverHidesTheWholeScreenAndTheInterfaceAndTakesEveryTouch) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    std::vector<Rgb> bands = BandColours(t);
+    ASSERT_EQ(bands.size(), 4u);
+    for (const Rgb& b : bands) EXPECT_FALSE(Near(b, kFromBackdrop) || Near(b, kWhite));
+    EXPECT_EQ(PixelsOtherThan(Shot(), {kFromBackdrop, kWhite}), 0);
+    ASSERT_NE(Touched(kCentre), nullptr);
+    EXPECT_EQ(Touched(kCentre)->name(), "PlayButton");
+
+    SceneTransitionHelper::Load(kTo);
+    Frame();
+    // Nothing drawn yet, but touches already stop at the overlay.
+    EXPECT_TRUE(OnOverlay(kCentre, t));
+    EXPECT_TRUE(OnOverlay({2, 2}, t));
+
+    Seconds(0.1f - kFrame);  // half-way through the fade-in: the top band leads from the left
+    auto half = Shot();
+    EXPECT_TRUE(Near(ToRgb(half.At(2, 2)), bands[0]));
+    EXPECT_TRUE(Near(ToRgb(half.At(kW - 3, kH - 3)), kFromBackdrop));
+
+    Seconds(0.15f);  // fade-in over, holding for the load
+    EXPECT_EQ(t->CurrentState(), State::FadeIn);
+    EXPECT_TRUE(OnOverlay(kCentre, t));
+    auto covered = Shot();
+    EXPECT_EQ(PixelsOtherThan(covered, bands), 0);
+    for (int k = 0; k < 4; ++k) {  // each band fills its quarter of the height, button included
+        int y = kH * (2 * k + 1) / 8;
+        for (int x : {0, kW / 2, kW - 1}) EXPECT_TRUE(Near(ToRgb(covered.At(x, y)), bands[size_t(k)])) << k << " " << x;
+    }
+
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(PixelsOtherThan(Shot(), {kWhite}), 0);  // the new scene, uncovered
+    EXPECT_EQ(Touched(kCentre), nullptr);
+}
+
+TEST_F(CoverTest, AZeroFadeInCoversAtOnce) {
+    SceneTransitionConfig::Instance()->_fadeInDuration = 0;
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    SceneTransitionHelper::Load(kTo);
+    Frame();
+    EXPECT_EQ(PixelsOtherThan(Shot(), BandColours(t)), 0);
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+}
+
+}  // namespace

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] const Sprite* sprite() const { return _sprite.get(); }
     void SetSprite(const Sprite* s) { _sprite = SpriteRef(s); }
     void SetSprite(const std::string& name) { _sprite = SpriteRef(name); }
+    // Copies into the held name's storage: switching among known frames allocates nothing.
+    void SetSprite(const SpriteRef& s) { _sprite = s; }
     [[nodiscard]] Color GetColor() const override { return _color; }
     void SetColor(Color c) override { _color = c; }
     [[nodiscard]] bool flipX() const { return _flipX; }

@@ -43,7 +43,7 @@ rq::Sequence SpriteAnimated::Sequence() {
 void SpriteAnimated::SetFrame(int i) {
     rq::SpriteRenderer* r = renderer_.get();
     if (!r || i < 0 || static_cast<size_t>(i) >= _sprFrames.size()) return;
-    r->SetSprite(_sprFrames[static_cast<size_t>(i)].get());
+    r->SetSprite(_sprFrames[static_cast<size_t>(i)]);
 }
 
 void SpriteAnimated::Destroy() { rq::Destroy(CacheObject()); }

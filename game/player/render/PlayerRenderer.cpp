@@ -1,5 +1,7 @@
 #include "game/player/render/PlayerRenderer.h"
 
+#include <stdexcept>
+
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/utils/ListExtensions.h"
@@ -21,9 +23,14 @@ void PlayerRenderer::Reflect(rq::TypeBuilder<PlayerRenderer>& t) {
 }
 
 std::string PlayerRenderer::SkinNameOf(int skinID) {
-    if (PlayerSkinConfig::IsValidSkinID(skinID)) return PlayerSkinConfig::GetSkin(skinID).StrSkin();
-    // A save from a build with more skins must not leave the ball naked.
-    if (PlayerSkinConfig::IsValidSkinID(0)) return PlayerSkinConfig::GetSkin(0).StrSkin();
+    // A save from a build with more skins (or a catalogue without them) must not leave the ball
+    // naked or stop the level: fall back to the default skin, then to the rig's own.
+    for (int id : {skinID, 0}) {
+        try {
+            if (PlayerSkinConfig::IsValidSkinID(id)) return PlayerSkinConfig::GetSkin(id).StrSkin();
+        } catch (const std::out_of_range&) {
+        }
+    }
     return {};
 }
 

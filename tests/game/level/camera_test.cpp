@@ -29,7 +29,7 @@ using PFramework::Messenger;
 class CameraRigTest : public ::testing::Test {
 protected:
     void Boot(int w = 1280, int h = 720) {
-        rq::Assets::SetRoots({RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::Assets::SetRoots({RQ_TEST_FIXTURES, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::Camera::SetTargetSize(w, h);
         engine = std::make_unique<rq::Engine>();
         rq::AppOptions o;
@@ -47,18 +47,13 @@ protected:
         rq::ContentLoader::ClearCaches();
         rq::Camera::SetTargetSize(0, 0);
     }
-    // A level of that width built from content, like a level template's root.
-    Game::LevelScript* Level(float width, float extendHeight = 0) {
-        rq::Json entry = {{"name", "Level"},
-                          {"components", {{{"type", "Game.LevelScript"}, {"_width", width}, {"_extendHeight", extendHeight}}}}};
-        levels.push_back(rq::Instantiate(rq::ContentLoader::BuildDetached(entry, "test")));
-        return levels.back()->GetComponent<Game::LevelScript>();
+    // Fixture templates under Templates/CameraTest: a level root of some width, a zoom area.
+    Game::LevelScript* Level(const std::string& name) {
+        rq::GameObject* level = rq::Instantiate(rq::ContentLoader::LoadTemplate("CameraTest/" + name));
+        return level->GetComponent<Game::LevelScript>();
     }
-    Game::CameraZoomPoint* ZoomArea(rq::Vector2 at, rq::Vector2 size, float value) {
-        rq::Json entry = {{"name", "Zoom"},
-                          {"position", {at.x, at.y, 0}},
-                          {"components", {{{"type", "Game.CameraZoomPoint"}, {"_size", {size.x, size.y}}, {"_value", value}}}}};
-        rq::GameObject* go = rq::Instantiate(rq::ContentLoader::BuildDetached(entry, "test"));
+    Game::CameraZoomPoint* ZoomArea(const std::string& name) {
+        rq::GameObject* go = rq::Instantiate(rq::ContentLoader::LoadTemplate("CameraTest/" + name));
         return go->GetComponent<Game::CameraZoomPoint>();
     }
     // What Level_Construct does, with the ball given rather than found through the player.
@@ -79,7 +74,6 @@ protected:
     rq::GameObject* rig = nullptr;
     rq::GameObject* ball = nullptr;
     Game::CameraScript* script = nullptr;
-    std::vector<rq::GameObject*> levels;
     std::vector<float> zooms;
 };
 
@@ -105,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
 
 TEST_F(CameraRigTest, NarrowLevelKeepsTheViewCentredWhereverTheBallGoes) {
     Boot();
-    Construct(Level(6));
+    Construct(Level("Narrow"));
     for (float x : {0.0f, 2.5f, 6.0f, -3.0f}) {
         MoveBall(x, 1);
         Frames(2);
@@ -115,7 +109,7 @@ TEST_F(CameraRigTest, NarrowLevelKeepsTheViewCentredWhereverTheBallGoes) {
 
 TEST_F(CameraRigTest, FollowsWithADeadZoneAndStopsAtTheLevelEdges) {
     Boot();
-    Construct(Level(40, 10));
+    Construct(Level("Wide"));
     float bounds = script->FollowHorizontal()->Bounds();
     MoveBall(20, 3);
     Frames(1);
@@ -137,7 +131,7 @@ TEST_F(CameraRigTest, FollowsWithADeadZoneAndStopsAtTheLevelEdges) {
 
 TEST_F(CameraRigTest, GameEndStopsTheRig) {
     Boot();
-    Construct(Level(40));
+    Construct(Level("Wide"));
     MoveBall(10, 1);
     Frames(1);
     float x = RigPos().x;
@@ -150,7 +144,7 @@ TEST_F(CameraRigTest, GameEndStopsTheRig) {
 
 TEST_F(CameraRigTest, NoZoomAreasNeverAnnounceAZoom) {
     Boot();
-    Construct(Level(40));
+    Construct(Level("Wide"));
     for (float x = 1; x < 30; x += 3) {
         MoveBall(x, 1);
         Frames(2);
@@ -160,9 +154,9 @@ TEST_F(CameraRigTest, NoZoomAreasNeverAnnounceAZoom) {
 
 TEST_F(CameraRigTest, ZoomAreaEasesInAndBackOutAtZoomSpeed) {
     Boot();
-    Construct(Level(40));
-    ZoomArea({10, 0}, {5, 5}, 1.5f);
-    ZoomArea({10, 0}, {8, 8}, 0.5f);  // overlaps the first; the first one created wins
+    Construct(Level("Wide"));
+    (void)ZoomArea("ZoomIn");          // (10, 0), 5 x 5, factor 1.5
+    (void)ZoomArea("ZoomOutOverlap");  // (10, 0), 8 x 8, factor 0.5: overlaps; the first created wins
     MoveBall(12, 1);
     Frames(120);
     ASSERT_FALSE(zooms.empty());
@@ -185,7 +179,7 @@ TEST_F(CameraRigTest, ZoomAreaEasesInAndBackOutAtZoomSpeed) {
 
 TEST_F(CameraRigTest, ZoomAreaEdgesAreInside) {
     Boot();
-    Game::CameraZoomPoint* point = ZoomArea({2, 3}, {4, 1}, 1.2f);
+    Game::CameraZoomPoint* point = ZoomArea("ZoomSmall");  // (2, 3), 4 x 1
     struct Case {
         float x, y;
         bool in;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Scene.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/TemplateFactory.h"
 
@@ -25,7 +25,7 @@ void GameHelper::LoadMenu() { LoadScene(SceneMenu); }
 
 void GameHelper::ReplayLevel() { LoadScene(SceneGame); }
 
-void GameHelper::LoadScene(int buildIndex) { rq::SceneManager::Get().LoadScene(buildIndex); }
+void GameHelper::LoadScene(int buildIndex) { PFramework::SceneTransitionHelper::Load(buildIndex); }
 
 const std::array<std::string, GameHelper::CountNameCount>& GameHelper::CountNames() {
     static const std::array<std::string, CountNameCount> names = [] {

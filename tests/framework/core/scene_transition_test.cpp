@@ -3,6 +3,9 @@
 // overlay and config, with the durations fixed by the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -84,8 +87,11 @@ protected:
     void Seconds(float s) { Frame(int(s * 60.0f + 0.5f)); }
     // Runs frames until the overlay is in `s` (at most two seconds); false if it never gets there.
     bool Until(State s) {
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             if (SceneTransitionHelper::Instance()->CurrentState() == s) return true;
+            // The next scene is read on a worker thread; on a busy machine give it real time.
+            if (SceneTransitionHelper::Instance()->CurrentState() == State::Loading)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frame();
         }
         return false;

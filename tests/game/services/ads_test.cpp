@@ -26,8 +26,8 @@ protected:
     }
     void TearDown() override {
         AdsManager::OnVideoRewarded.Remove(rq::Delegate<bool>::Lambda(this, this, nullptr));
+        engine.reset();  // the engine first: its systems belong to the layers
         rq::Plugins::ShutdownAll();
-        engine.reset();
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine->RunFrame(1.0f / 60.0f);

@@ -66,8 +66,20 @@ bool SpriteAtlas::LoadIndex(const std::string& path) {
     auto& s = Store();
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     std::vector<const Texture*> pages;
-    for (auto& p : doc["pages"]) {
-        auto tex = p.is_string() ? Texture::Load((dir / p.get<std::string>()).string()) : nullptr;
+    const Json* sizes = doc.contains("pageSizes") && doc["pageSizes"].is_array() ? &doc["pageSizes"] : nullptr;
+    for (size_t i = 0; i < doc["pages"].size(); ++i) {
+        const Json& p = doc["pages"][i];
+        std::unique_ptr<Texture> tex;
+        if (p.is_string()) {
+            std::string file = (dir / p.get<std::string>()).string();
+            // With the page sizes in the index, pixels are read when first drawn.
+            const Json* wh = sizes && i < sizes->size() ? &(*sizes)[i] : nullptr;
+            if (wh && wh->is_array() && wh->size() == 2 && (*wh)[0].is_number_integer() && (*wh)[1].is_number_integer() &&
+                Files::Exists(file))
+                tex = Texture::Lazy(file, (*wh)[0].get<int>(), (*wh)[1].get<int>());
+            else
+                tex = Texture::Load(file);
+        }
         pages.push_back(tex.get());
         if (tex) s.textures.push_back(std::move(tex));
     }

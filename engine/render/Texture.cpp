@@ -42,6 +42,29 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     return std::make_unique<Texture>(s, path);
 }
 
+std::unique_ptr<Texture> Texture::Lazy(const std::string& path, int width, int height) {
+    std::unique_ptr<Texture> t(new Texture());
+    t->name_ = path;
+    t->lazyPath_ = path;
+    t->width_ = width;
+    t->height_ = height;
+    t->uid_ = g_nextUid++;
+    return t;
+}
+
+void Texture::LoadNow() const {
+    std::string path = std::move(lazyPath_);
+    lazyPath_.clear();  // one attempt: a missing file is reported once, then draws nothing
+    SDL_Surface* s = ToRgba(IMG_Load(path.c_str()));
+    if (!s) {
+        Log::Warning("cannot read image " + path + ": " + IMG_GetError());
+        return;
+    }
+    if (s->w != width_ || s->h != height_) Log::Warning("image " + path + " is not the size its atlas says");
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    surface_ = s;
+}
+
 std::unique_ptr<Texture> Texture::Solid(int w, int h, uint32_t rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<uint8_t*>(s->pixels);
@@ -58,9 +81,10 @@ std::unique_ptr<Texture> Texture::Solid(int w, int h, uint32_t rgba) {
 
 const Texture* Texture::Grayscale() const {
     if (gray_ && grayVersion_ == version_) return gray_.get();
+    if (!surface()) return this;
     SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < height_; ++y) {
-        const uint8_t* src = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const uint8_t* src = static_cast<const uint8_t*>(surface()->pixels) + y * surface()->pitch;
         uint8_t* dst = static_cast<uint8_t*>(g->pixels) + y * g->pitch;
         for (int x = 0; x < width_; ++x) {
             const uint8_t* s = src + x * 4;

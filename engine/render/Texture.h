@@ -20,12 +20,18 @@ public:
 
     // PNG (or anything SDL_image reads); null with a logged warning when unreadable.
     static std::unique_ptr<Texture> Load(const std::string& path);
+    // Reads the image only when its pixels are first needed: a run that never draws (headless) or
+    // never shows a page (another map's theme) never pays its memory. Size is known up front.
+    static std::unique_ptr<Texture> Lazy(const std::string& path, int width, int height);
     // A w x h texture filled with one colour (0xRRGGBBAA).
     static std::unique_ptr<Texture> Solid(int w, int h, uint32_t rgba);
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+    [[nodiscard]] SDL_Surface* surface() const {
+        if (!surface_ && !lazyPath_.empty()) LoadNow();
+        return surface_;
+    }
     [[nodiscard]] const std::string& name() const { return name_; }
     // Unique for the process (never reused), so caches keyed by it cannot mistake a new texture for a gone one.
     [[nodiscard]] uint64_t uid() const { return uid_; }
@@ -37,10 +43,13 @@ public:
     [[nodiscard]] const Texture* Grayscale() const;
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    Texture() = default;
+    void LoadNow() const;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::string lazyPath_;
     std::string name_;
     int width_ = 0, height_ = 0;
-    uint64_t uid_;
+    uint64_t uid_ = 0;
     uint32_t version_ = 0;
     mutable std::unique_ptr<Texture> gray_;
     mutable uint32_t grayVersion_ = 0;

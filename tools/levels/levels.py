@@ -1,0 +1,119 @@
+"""The grassland levels, in play order. Units are world units (the ball's radius is 0.31); ground
+surfaces are listed left to right and a gap between two islands is a pit. A running ball (7 u/s)
+clears about 3.5 units of pit and rises about 1.8 units on a jump: gaps stay at or under 3 and
+steps at or under 1.2 so a tap on time wins with room to spare."""
+
+
+def surface_y(ground, x):
+    for s in ground:
+        if s[0][0] <= x <= s[-1][0]:
+            for (x0, y0), (x1, y1) in zip(s, s[1:]):
+                if x0 <= x <= x1 and x1 > x0:
+                    return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    raise ValueError(f"no ground at x = {x}")
+
+
+def row(ground, x0, x1, step=1.0, lift=0.45):
+    """Coins following the ground from x0 to x1, `lift` above it: collected by rolling."""
+    out, x = [], x0
+    while x <= x1 + 1e-6:
+        out.append((x, surface_y(ground, x) + lift))
+        x += step
+    return out
+
+
+def arc(x0, x1, y, height, n):
+    """Coins along a jump's arc from (x0, y) up `height` and down to (x1, y)."""
+    return [(x0 + (x1 - x0) * i / (n - 1), y + height * 4 * (i / (n - 1)) * (1 - i / (n - 1))) for i in range(n)]
+
+
+def on(ground, items):
+    """Decoration standing on the ground: (x, kind[, flip])."""
+    return [(x, surface_y(ground, x), kind, *rest) for x, kind, *rest in items]
+
+
+def hills(width):
+    return [(x, -1.0) for x in range(8, int(width) + 16, 16)]
+
+
+G0 = [[(0, 1), (12, 1), (16, 2.2), (20, 2.2), (24, 1), (30, 1)],
+      [(32, 1), (40, 1), (44, 2), (56, 2)]]
+L0 = {"name": "Level_000", "width": 56, "ground": G0,
+      "comment": "Rolling and slopes: a gentle hill, one short pit, a ramp up to the finish.",
+      "start": (2, 1), "checkpoints": [(34, 1)], "finish": (53, 2),
+      "stars": [(18, 2.9), (31, 2.7), (47.5, 3.2)],
+      "coins": row(G0, 5, 11) + row(G0, 14, 22) + row(G0, 35, 39) + row(G0, 45, 50),
+      "decor": on(G0, [(3.5, "flower"), (8, "bush"), (25.5, "rock"), (36.5, "flower"), (41, "bush", True),
+                       (51, "rock")]),
+      "hills": hills(56)}
+
+G1 = [[(0, 1), (14, 1)],
+      [(16.5, 1), (24, 1)],
+      [(27, 1.8), (34, 1.8)],
+      [(36.5, 1), (44, 1), (48, 2), (52, 2)],
+      [(55, 2), (70, 2)]]
+L1 = {"name": "Level_001", "width": 70, "ground": G1,
+      "comment": "Jumping gaps: four pits, each a little wider or higher than the last; a star above every jump.",
+      "start": (2, 1), "checkpoints": [(39, 1)], "finish": (66, 2),
+      "stars": [(15.25, 2.9), (35.25, 3.1), (53.5, 3.7)],
+      "coins": row(G1, 5, 12) + arc(24.5, 26.5, 1.6, 1.2, 3) + row(G1, 28, 33) + row(G1, 45, 51, 1.5) + row(G1, 57, 63),
+      "decor": on(G1, [(4, "bush"), (10, "flower"), (20, "rock"), (31, "flower", True), (42, "bush"),
+                       (59, "flower"), (68, "bush", True)]),
+      "hills": hills(70)}
+
+G2 = [[(0, 1), (10, 1), (15, 2.5), (19, 2.5), (23, 1), (28, 1)],
+      [(31, 1), (40, 1), (44, 2), (50, 2), (54, 1), (60, 1)],
+      [(62.5, 1), (70, 1), (74, 2.4), (78, 2.4)],
+      [(81, 1.5), (90, 1.5), (94, 1), (100, 1)],
+      [(102.5, 1), (120, 1)]]
+L2 = {"name": "Level_002", "width": 120, "ground": G2,
+      "comment": "Checkpoints and a longer run: five islands, two checkpoints to come back to after a fall.",
+      "start": (2, 1), "checkpoints": [(33, 1), (84, 1.5)], "finish": (116, 1),
+      "stars": [(17, 3.2), (61.25, 2.8), (101.25, 2.8)],
+      "coins": row(G2, 4, 9) + row(G2, 36, 52, 1.0) + row(G2, 65, 77) + row(G2, 87, 98) + row(G2, 105, 112),
+      "decor": on(G2, [(5, "flower"), (12, "bush"), (26, "rock"), (38, "flower"), (47, "bush"), (57, "rock", True),
+                       (67, "flower"), (88, "bush"), (97, "flower", True), (108, "rock"), (118, "bush")]),
+      "hills": hills(120)}
+
+G3 = [[(0, 1), (16, 1), (16, 3.2), (30, 3.2), (34, 2), (40, 2)],
+      [(42.5, 2), (60, 2)]]
+L3 = {"name": "Level_003", "width": 60, "ground": G3,
+      "comment": "Pushing a box for height: the wall is too high to jump; roll the crate against it and climb.",
+      "start": (2, 1), "checkpoints": [(22, 3.2)], "finish": (56, 2),
+      "stars": [(15.4, 2.75), (27, 4.6), (41.25, 3.6)],
+      "boxes": [(7, 1.5)],
+      "coins": row(G3, 18, 25) + row(G3, 35, 39) + row(G3, 45, 53),
+      "decor": on(G3, [(3, "flower"), (14.5, "rock"), (20, "bush"), (29, "flower", True), (38, "rock"),
+                       (48, "bush"), (58, "flower")]),
+      "hills": hills(60)}
+
+G4 = [[(0, 4), (8, 4), (20, 1), (26, 1)],
+      [(29, 1), (33, 1), (33, 2), (37, 2)],
+      [(40, 2.5), (45.5, 2.5)],
+      [(48, 1.5), (56, 1.5), (60, 3), (64, 3)],
+      [(66.5, 2.2), (80, 2.2)]]
+L4 = {"name": "Level_004", "width": 80, "ground": G4, "extendHeight": 2,
+      "comment": "A zoom area: a run down the hill into a chain of small islands; the camera pulls back over them.",
+      "start": (2, 4), "checkpoints": [(30.5, 1), (50, 1.5)], "finish": (76, 2.2),
+      "stars": [(27.5, 2.8), (42.5, 3.4), (65.0, 3.75)],
+      "zooms": [(24, -1, 44, 9, 1.35)],
+      "coins": row(G4, 9, 19, 1.25) + row(G4, 41, 45) + row(G4, 51, 62) + row(G4, 70, 74),
+      "decor": on(G4, [(3, "bush"), (6.5, "flower"), (23, "rock"), (35, "flower"), (53, "bush"), (63, "rock", True),
+                       (72, "flower"), (78, "bush", True)]),
+      "hills": hills(80)}
+
+G5 = [[(0, 1), (14, 1)],
+      [(17, 1), (25, 1), (29, 2.2), (34, 2.2)],
+      [(37, 1.2), (46, 1.2), (50, 0.6), (56, 0.6)],
+      [(59, 1.5), (75, 1.5)]]
+L5 = {"name": "Level_005", "width": 75, "ground": G5,
+      "comment": "A free magnet: pick it up early and the coins floating over the pits fly to the ball.",
+      "start": (2, 1), "checkpoints": [(20, 1), (40, 1.2)], "finish": (71, 1.5),
+      "stars": [(15.5, 2.8), (35.5, 3.4), (57.5, 3.0)],
+      "magnets": [(6, 1.5)],
+      "coins": arc(12, 19, 3.0, 1.0, 6) + arc(32, 39, 4.0, 1.2, 6) + arc(53, 61, 3.3, 1.0, 6) + row(G5, 62, 68),
+      "decor": on(G5, [(3, "flower"), (9, "bush"), (22, "rock"), (31, "flower"), (43, "bush", True), (54, "rock"),
+                       (65, "flower", True), (73, "bush")]),
+      "hills": hills(75)}
+
+LEVELS = [L0, L1, L2, L3, L4, L5]

@@ -2,6 +2,8 @@
 
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/AudioFactory.h"
+#include "game/data/GameConstant.h"
+#include "game/objects/ItemFeedback.h"
 #include "game/player/PlayerScript.h"
 #include "game/services/AdsManager.h"
 
@@ -16,6 +18,7 @@ void ItemMagnet::OnCollected(PlayerScript* player) {
     }
     if (!AdsManager::IsVideoReady()) {
         // The item stays; touching it again asks again.
+        ItemFeedback::ShowToast(GameConstant::MsgVideoAdsNotReady);
         return;
     }
     _pendingPlayer = player;
@@ -32,6 +35,7 @@ void ItemMagnet::Ads_OnReward(bool rewarded) {
 void ItemMagnet::Grant(PlayerScript* player) {
     ItemCollectable::OnCollected(player);
     if (player) player->ActiveMagnet();
+    ItemFeedback::ShowText(Position(), "Magnet Power!", rq::Color(0.3f, 0.9f, 0.3f, 1.0f));
     PFramework::AudioManager::Play(AudioFactory::SfxStarCollected(), false);
 }
 

@@ -17,7 +17,9 @@
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TextRenderer.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/audio/BasePool.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
 #include "framework/core/data/PResourceExtensions.h"
@@ -34,6 +36,8 @@
 #include "game/player/CharacterHealth.h"
 #include "game/player/CharacterInvulnerable.h"
 #include "game/player/PlayerScript.h"
+#include "game/objects/ItemFeedback.h"
+#include "game/ui/hud/NotificationText.h"
 
 using PFramework::GameEvent;
 using PFramework::PResourceExtensions;
@@ -300,6 +304,21 @@ TEST_F(LevelRun, LostRunStillPaysAndKeepsTheLevelLocked) {
     EXPECT_EQ(Game::DataMain::GetLevelData(kFlat).StarGrade(), 1);
     EXPECT_FALSE(Game::DataMain::GetLevelData(kFlat).IsCompleted());
     EXPECT_FALSE(Game::DataMain::GetLevelData(kFlat + 1).IsUnlocked());
+}
+
+TEST_F(LevelRun, PickupsFloatTheirTextWhereTheyWere) {
+    // Recorded at the hook rather than in the interface's text pool, which keeps its first
+    // template across the content-cache resets these tests make.
+    struct Shown { rq::Vector3 pos; std::string msg; };
+    std::vector<Shown> shown;
+    Start(kFlat, 0);  // booting plugs the interface's texts in; listen in place of them
+    Game::ItemFeedback::SetFloatingText([&](rq::Vector3 p, const std::string& m, rq::Color) { shown.push_back({p, m}); });
+    Put({6, 1.5f});
+    Game::ItemFeedback::SetFloatingText([](rq::Vector3 p, const std::string& m, rq::Color c) { Game::NotificationText::Create(p, m, c); });
+    ASSERT_EQ(Count(GameEvent::Coin_Collected), 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].msg, "+" + std::to_string(Game::EconomicConfig::ItemCoinValue()));
+    EXPECT_NEAR(shown[0].pos.x, 6.0f, 0.01f);
 }
 
 TEST_F(LevelRun, BossLevelScoresTheBallsHealthAndHidesBoardAndFinish) {

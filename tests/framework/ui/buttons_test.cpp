@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -23,7 +26,7 @@ namespace {
 class Buttons : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto dir = std::filesystem::temp_directory_path() / "rq-ui-buttons-test";
+        auto dir = std::filesystem::temp_directory_path() / ("rq-ui-buttons-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         rq::Files::SetDataDir(dir.string());
         canvas = w.MakeCanvas();

@@ -2,8 +2,13 @@
 // into level 1; later launches and later visits of the menu leave everything as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -12,6 +17,7 @@
 #include "framework/core/data/PResourceExtensions.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/level/MenuStartHandler.h"
 
 namespace {
@@ -22,7 +28,7 @@ using PFramework::PResourceType;
 class MenuStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto dir = std::filesystem::temp_directory_path() / "rq-menu-start-test";
+        auto dir = std::filesystem::temp_directory_path() / ("rq-menu-start-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         rq::Files::SetDataDir(dir.string());
         rq::Assets::SetRoots({RQ_TEST_FIXTURES, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
@@ -36,6 +42,11 @@ protected:
         PResourceExtensions::SetValue(PResourceType::Live, 1);
         rq::GameObject::Create("MenuStart")->AddComponent<Game::MenuStartHandler>();
         for (int i = 0; i < 90; ++i) engine->RunFrame(1.0f / 60.0f);
+        // The next scene is read on a worker thread behind the fade; on a busy machine give it time.
+        for (int i = 0; i < 2000 && PFramework::SceneTransitionHelper::IsTransitioning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine->RunFrame(1.0f / 60.0f);
+        }
     }
     void TearDown() override {
         engine.reset();

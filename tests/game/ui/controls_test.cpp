@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <variant>
 
 #include "engine/core/Content.h"
@@ -24,7 +27,7 @@ constexpr Vector2 kLeft{150, 570}, kRight{390, 570}, kJump{1110, 560}, kNowhere{
 class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto dir = std::filesystem::temp_directory_path() / "rq-controls-test";
+        auto dir = std::filesystem::temp_directory_path() / ("rq-controls-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         rq::Files::SetDataDir(dir.string());
         root = rq::Instantiate(rq::ContentLoader::LoadTemplate("UI/Controls"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ namespace gameui {
 class GameUiTest : public ::testing::Test {
 protected:
     void Boot(const std::string& ads = "always") {
-        auto dir = std::filesystem::temp_directory_path() / "rq-game-ui-test";
+        auto dir = std::filesystem::temp_directory_path() / ("rq-game-ui-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         rq::Files::SetDataDir(dir.string());
         rq::Canvas::OverrideScreenSize({1280, 720});

@@ -47,6 +47,8 @@ public:
             outcome_ = payload.is_boolean() && payload.get<bool>() ? "win" : "lose";
             endedAtFrame_ = rq::Time::frameCount();
             if (auto* p = Game::PlayerScript::Instance(); p && p->Health()) health_ = p->Health()->Health();
+            // The wallet as the run left it: a first visit of the menu afterwards may refill it.
+            if (auto* l = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live)) lives_ = l->Data();
         }
         if (e == PFramework::GameEvent::Player_Health && payload.is_number_integer()) health_ = payload.get<int>();
     }
@@ -70,7 +72,7 @@ public:
         r["coins"] = result ? result->CoinCount() : 0;
         r["health"] = health_;
         auto* lives = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live);
-        r["lives"] = lives ? lives->Data() : 0;
+        r["lives"] = outcome_ != "none" ? lives_ : (lives ? lives->Data() : 0);
         r["events"] = events_;
         if (!report_.empty() && !rq::Files::WriteAtomic(report_, r.dump(2) + "\n"))
             rq::Log::Error("cannot write the report " + report_);
@@ -90,6 +92,7 @@ private:
     std::string outcome_ = "none";
     int64_t endedAtFrame_ = 0;
     int health_ = 0;
+    int lives_ = 0;
     bool finished_ = false;
     rq::Json events_;
 };

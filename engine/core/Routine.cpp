@@ -57,11 +57,7 @@ void RoutineScheduler::Stop(RoutineHandle h) {
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
             if (e.id == h.id) e.stopped = true;
-    if (!ticking_) std::erase_if(entries_, [](Entry& e) {
-            if (!e.stopped) return false;
-            if (e.root) e.root.destroy();
-            return true;
-        });
+    if (!ticking_) DropStopped();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
@@ -70,11 +66,15 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
             if (e.owner == owner) e.stopped = any = true;
-    if (any && !ticking_) std::erase_if(entries_, [](Entry& e) {
-            if (!e.stopped) return false;
-            if (e.root) e.root.destroy();
-            return true;
-        });
+    if (any && !ticking_) DropStopped();
+}
+
+void RoutineScheduler::DropStopped() {
+    // Stopped routines are freed here, never while one of them may be running.
+    std::erase_if(entries_, [](Entry& e) {
+        if (e.stopped && e.root) e.root.destroy();
+        return e.stopped || !e.root;
+    });
 }
 
 size_t RoutineScheduler::count() const {
@@ -152,10 +152,7 @@ void RoutineScheduler::Tick(WaitKind phase) {
         Step(entries_[i], phase);
     }
     ticking_ = false;
-    std::erase_if(entries_, [](Entry& e) {
-        if (e.stopped && e.root) e.root.destroy();
-        return e.stopped || !e.root;
-    });
+    DropStopped();
     // Routines started during this tick wait for the next one.
     for (auto& e : added_) entries_.push_back(e);
     added_.clear();

@@ -166,6 +166,7 @@ private:
         bool stopped;
     };
     void Step(Entry& e, WaitKind phase);
+    void DropStopped();
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
     uint32_t nextId_ = 1;

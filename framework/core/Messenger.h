@@ -34,7 +34,6 @@ public:
             s.count = [](const void* cb) { return static_cast<const Callback<A...>*>(cb)->count(); };
         }
         static_cast<Callback<A...>*>(s.callback.get())->Add(std::move(handler));
-        Observe(e);
     }
     template <class C, class... A>
     static void AddListener(GameEvent e, C* target, void (C::*method)(A...)) {
@@ -92,7 +91,6 @@ private:
         return s;
     }
     static InvalidCastError Mismatch(GameEvent e, const char* op);
-    static void Observe(GameEvent) {}
     static void ObserveBroadcast(GameEvent e, const rq::Json& payload);
     static bool Observed();
 

@@ -9,3 +9,4 @@ add_test(NAME app.dump_save COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/dump_sa
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
   include(${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
 endif()
+add_test(NAME app.flags COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/flags.sh $<TARGET_FILE:rollquest>)

@@ -2,16 +2,15 @@
 //   rollquest --headless --level N [--input FILE] [--ads MODE] [--lives K] [--max-seconds S]
 //             [--report FILE.json] [--data-dir DIR] [--screenshot FILE --at S]...
 // starts the game scene on level N (as the level helper would), replays the input script (read by
-// the input layer), stops once the run has ended and the menu has loaded (or after S seconds of
-// game time) and writes a JSON report of the run, including every bus broadcast.
+// the input layer), stops once the run has ended and the menu has loaded (or after S seconds on the
+// unpaused frame clock, so a paused game still stops) and writes a JSON report of the run,
+// including every bus broadcast. Values come checked from the flag table (Options.cpp).
 #include "app/rollquest/Automation.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
+#include "app/rollquest/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -32,9 +31,9 @@ namespace {
 class LevelRun : public rq::EngineSystem {
 public:
     void Begin(const rq::AppOptions& o) {
-        level_ = std::atoi(o.Get("level").c_str());
+        level_ = static_cast<int>(IntegerFlag(o, "level", 0));
         report_ = o.Get("report");
-        maxSeconds_ = o.Has("max-seconds") ? std::atof(o.Get("max-seconds").c_str()) : 600.0;
+        maxSeconds_ = RealFlag(o, "max-seconds", 600.0);
         events_ = rq::Json::array();
         PFramework::Messenger::SetBroadcastObserver([this](PFramework::GameEvent e, const rq::Json& payload) {
             Record(e, payload);
@@ -58,7 +57,8 @@ public:
         bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ &&
                             rq::SceneManager::Get().GetActiveScene() &&
                             rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
-        if (menuAfterEnd || rq::Time::time() >= maxSeconds_) Finish();
+        // Real time, not game time: a pause (time scale 0) must not hold the run forever.
+        if (menuAfterEnd || rq::Time::unscaledTime() >= maxSeconds_) Finish();
     }
 
     void Finish() {
@@ -74,8 +74,10 @@ public:
         auto* lives = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live);
         r["lives"] = outcome_ != "none" ? lives_ : (lives ? lives->Data() : 0);
         r["events"] = events_;
-        if (!report_.empty() && !rq::Files::WriteAtomic(report_, r.dump(2) + "\n"))
+        if (!report_.empty() && !rq::Files::WriteAtomic(report_, r.dump(2) + "\n")) {
             rq::Log::Error("cannot write the report " + report_);
+            rq::Failures::Report(rq::Failure::Output);
+        }
         rq::Application::Quit();
     }
 
@@ -103,14 +105,14 @@ LevelRun g_run;
 
 std::function<void()> FirstSceneLoader(rq::Engine& engine, const rq::AppOptions& options) {
     if (!options.Has("level")) {
-        int scene = std::atoi(options.Get("scene", "0").c_str());
+        int scene = static_cast<int>(IntegerFlag(options, "scene", 0));
         return [scene] { rq::SceneManager::Get().LoadScene(scene); };
     }
     g_run.Begin(options);
     engine.AddSystem(&g_run, 1000);
-    int level = std::atoi(options.Get("level").c_str());
+    int level = static_cast<int>(IntegerFlag(options, "level", 0));
     bool setLives = options.Has("lives");
-    int lives = std::atoi(options.Get("lives", "0").c_str());
+    int lives = static_cast<int>(IntegerFlag(options, "lives", 0));
     return [level, setLives, lives] {
         if (setLives)
             if (auto* l = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live)) l->SetData(lives);

@@ -3,8 +3,10 @@
 //   rollquest [--scene I] [--data-dir DIR] [--assets DIR] [--size WxH] [--frames N]
 //   rollquest --headless [--frames N] [--scene I] [--data-dir DIR] ...
 //
-// Every "--key value" pair (and bare "--flag") is handed to the layers' plugins, which pick the
-// options they understand (--level, --input, --screenshot/--at, --ads, --report, ...).
+// The command line is checked against the flag table (Options.cpp) and refused with the usage
+// text when anything is off; the checked "--key value" pairs (and bare "--flag"s) are handed to
+// the layers' plugins, which pick the options they understand (--input, --screenshot/--at, --ads).
+// The exit code is the first failure the run reported (engine/core/Failure.h), 0 when none.
 #include <SDL.h>
 
 #include <chrono>
@@ -15,9 +17,11 @@
 
 #include "app/rollquest/Automation.h"
 #include "app/rollquest/Options.h"
+#include "app/rollquest/Preflight.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
@@ -44,7 +48,7 @@ void HandleWindowEvent(rq::Engine& engine, const SDL_Event& ev) {
     }
 }
 
-int RunWindow(rq::Engine& engine, long frames) {
+void RunWindow(rq::Engine& engine, long frames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (long n = 0; !engine.quitRequested() && (frames < 0 || n < frames); ++n) {
@@ -64,13 +68,65 @@ int RunWindow(rq::Engine& engine, long frames) {
         auto spent = clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
-    return 0;
 }
 
-int RunHeadless(rq::Engine& engine, long frames) {
+void RunHeadless(rq::Engine& engine, long frames) {
     // A fixed frame clock: the same inputs give the same run, as fast as the machine allows.
     for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.RunFrame(1.0f / 60.0f);
-    return 0;
+}
+
+// The layers go after the engine, so nothing in a scene outlives the systems it uses; declared
+// before the engine, this runs even when an exception leaves the run.
+struct PluginShutdown {
+    ~PluginShutdown() { rq::Plugins::ShutdownAll(); }
+};
+
+SDL_Window* OpenWindow(const rq::AppOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("rollquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "rollquest: cannot open a window (%s)\n", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    int w = options.width, h = options.height;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    rq::Platform::SetWindow(window);
+    rq::Platform::SetScreenSize(w, h);
+    return window;
+}
+
+void CloseWindow(SDL_Window* window) {
+    if (!window) return;
+    rq::Platform::SetWindow(nullptr);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+// Runs the game; every way out of it has reported a failure or worked.
+void Run(const rq::AppOptions& options, SDL_Window*& window) {
+    rq::EngineConfig config;
+    config.headless = options.headless;
+    config.seed = static_cast<uint64_t>(rqapp::IntegerFlag(options, "seed", 1));
+    PluginShutdown plugins;
+    rq::Engine engine(config);
+    if (!rqapp::CheckRequest(options)) return;
+    if (options.headless) {
+        rq::Platform::SetScreenSize(options.width, options.height);
+    } else if (!(window = OpenWindow(options))) {
+        rq::Failures::Report(rq::Failure::Crash);
+        return;
+    }
+    rq::Startup::Boot(engine, options, rqapp::FirstSceneLoader(engine, options));
+    long frames = static_cast<long>(rqapp::IntegerFlag(options, "frames", -1));
+    if (options.headless) RunHeadless(engine, frames);
+    else RunWindow(engine, frames);
+    // Quitting goes through the same notifications whichever way the run ended.
+    engine.NotifyQuit();
 }
 
 }  // namespace
@@ -79,62 +135,32 @@ int main(int argc, char** argv) {
     rq::AppOptions options;
     std::string error;
     if (!rqapp::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "rollquest: %s\n%s", error.c_str(), rqapp::Usage());
-        return 2;
+        std::fprintf(stderr, "rollquest: %s\n\n%s", error.c_str(), rqapp::Usage().c_str());
+        return static_cast<int>(rq::Failure::Usage);
     }
     if (options.Has("help")) {
-        std::fputs(rqapp::Usage(), stdout);
+        std::fputs(rqapp::Usage().c_str(), stdout);
         return 0;
     }
     if (options.Has("data-dir")) rq::Files::SetDataDir(options.Get("data-dir"));
     if (options.Has("assets")) rq::Assets::SetRoots({options.Get("assets"), RQ_GENERATED_ASSETS});
+    if (!rqapp::CheckAssets(options)) return rq::Failures::ExitCode();
     if (int code = rqapp::RunTool(options); code >= 0) return code;
 
     SDL_Window* window = nullptr;
-    if (!options.headless) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-            std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
-            return 1;
-        }
-        window = SDL_CreateWindow("rollquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) {
-            std::fprintf(stderr, "rollquest: cannot open a window (%s)\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        int w = options.width, h = options.height;
-        SDL_GetWindowSizeInPixels(window, &w, &h);
-        rq::Platform::SetWindow(window);
-        rq::Platform::SetScreenSize(w, h);
-    } else {
-        rq::Platform::SetScreenSize(options.width, options.height);
-    }
-
-    int code = 0;
     try {
-        rq::EngineConfig config;
-        config.headless = options.headless;
-        config.seed = std::strtoull(options.Get("seed", "1").c_str(), nullptr, 10);
-        {
-            rq::Engine engine(config);
-            rq::Startup::Boot(engine, options, rqapp::FirstSceneLoader(engine, options));
-            long frames = options.Has("frames") ? std::atol(options.Get("frames").c_str()) : -1;
-            code = options.headless ? RunHeadless(engine, frames) : RunWindow(engine, frames);
-            // Quitting goes through the same notifications whichever way the run ended.
-            engine.NotifyQuit();
-        }
-        // The layers go after the engine, so nothing in a scene outlives the systems it uses.
-        rq::Plugins::ShutdownAll();
-        code = std::max(code, rqapp::ExitCodeRequested());
+        Run(options, window);
     } catch (const rq::ContentError& e) {
         std::fprintf(stderr, "rollquest: bad content: %s\n", e.what());
-        code = 3;
+        rq::Failures::Report(rq::Failure::Content);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollquest: crashed: %s\n", e.what());
+        rq::Failures::Report(rq::Failure::Crash);
+    } catch (...) {
+        std::fprintf(stderr, "rollquest: crashed: an exception of unknown type\n");
+        rq::Failures::Report(rq::Failure::Crash);
     }
-    if (window) {
-        rq::Platform::SetWindow(nullptr);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    return code;
+    CloseWindow(window);
+    // The first failure of the run decides the code; 0 when nothing went wrong.
+    return rq::Failures::ExitCode();
 }

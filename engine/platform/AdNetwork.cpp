@@ -1,6 +1,7 @@
 #include "engine/platform/AdNetwork.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
 #include "engine/core/Time.h"
@@ -71,7 +72,11 @@ void SetNetwork(std::unique_ptr<AdNetwork> network) { Current() = std::move(netw
 RQ_PLUGIN(ads, 20, [](rq::Engine& engine, const rq::AppOptions& options) {
     rq::AdMode mode = rq::AdMode::Always;
     std::string text = options.Get("ads", "always");
-    if (!rq::ParseAdMode(text, mode)) rq::Log::Warning("unknown --ads mode \"" + text + "\"; using always");
+    // The app refuses a bad mode on its command line; a hand-made option list fails the run too.
+    if (!rq::ParseAdMode(text, mode)) {
+        rq::Log::Error("unknown --ads mode \"" + text + "\"; using always");
+        rq::Failures::Report(rq::Failure::Usage);
+    }
     // Headless runs get the scripted network; the window's stand-in screen is drawn by the game.
     rq::Ads::SetNetwork(std::make_unique<rq::ScriptedAdNetwork>(mode, options.headless ? 1.0f : 5.0f));
     engine.AddSystem(&rq::g_clock, 250);

@@ -1,8 +1,12 @@
 // Plugs drawing into every run: the window's renderer, and the --screenshot FILE --at SECONDS
-// [--size WxH] pairs (several allowed; each --screenshot takes the next --at).
-#include <cstdio>
+// [--size WxH] pairs (several allowed; each --screenshot takes the --at after it). The app refuses
+// a command line with an unpaired flag or a bad size; the frame size arrives as options.width and
+// options.height, and a bad time in a hand-made option list is refused here too.
 #include <memory>
 
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Plugins.h"
 #include "engine/render/RenderSystem.h"
 
@@ -11,19 +15,21 @@ namespace {
 std::unique_ptr<rq::RenderSystem> g_system;
 
 void ScheduleShots(rq::RenderSystem& sys, const rq::AppOptions& o) {
-    int w = o.width, h = o.height;
-    if (o.Has("size")) std::sscanf(o.Get("size").c_str(), "%dx%d", &w, &h);
     std::string pending;
     for (auto& [key, value] : o.values) {
         if (key == "screenshot") {
-            if (!pending.empty()) sys.ScheduleScreenshot(pending, 0.0, w, h);
             pending = value;
         } else if (key == "at" && !pending.empty()) {
-            sys.ScheduleScreenshot(pending, std::atof(value.c_str()), w, h);
+            double at = 0;
+            if (rq::ParseReal(value, at) && at >= 0) {
+                sys.ScheduleScreenshot(pending, at, o.width, o.height);
+            } else {
+                rq::Log::Error("--at " + value + ": not a time in seconds; screenshot " + pending + " skipped");
+                rq::Failures::Report(rq::Failure::Usage);
+            }
             pending.clear();
         }
     }
-    if (!pending.empty()) sys.ScheduleScreenshot(pending, 0.0, w, h);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
@@ -31,6 +32,14 @@ RenderSystem* RenderSystem::Get() {
 }
 
 void RenderSystem::Shutdown() {
+    // A run that ended before a screenshot's time leaves no file: say so, as for a failed write.
+    for (auto& s : shots_) {
+        if (s.done) continue;
+        Log::Error("screenshot " + s.path + " at " + std::to_string(s.at) + " s was not taken: the run ended at " +
+                   std::to_string(Time::time()) + " s");
+        Failures::Report(Failure::Output);
+    }
+    shots_.clear();
     if (window_) {
         TextureUploads::Unregister(window_);
         windowUploads_.reset();
@@ -68,6 +77,8 @@ void RenderSystem::Render() {
         s.done = true;
         if (RenderOffscreenPng(s.path, s.w, s.h))
             Log::Info("screenshot " + s.path + " at " + std::to_string(Time::time()) + " s");
+        else
+            Failures::Report(Failure::Output);
     }
     EnsureWindowRenderer();
     if (!window_) return;
@@ -137,7 +148,11 @@ SDL_Renderer* RenderSystem::Offscreen(int w, int h) {
 
 FrameImage RenderSystem::RenderOffscreen(int w, int h) {
     FrameImage img;
-    if (w <= 0 || h <= 0) return img;
+    if (!FrameSizeAllowed(w, h)) {
+        Log::Error("off-screen frame " + std::to_string(w) + "x" + std::to_string(h) + " refused: each side must be 1 to " +
+                   std::to_string(kMaxFrameSide) + " pixels");
+        return img;
+    }
     SDL_Renderer* r = Offscreen(w, h);
     if (!r) {
         Log::Error(std::string("cannot create the off-screen renderer: ") + SDL_GetError());

@@ -30,6 +30,12 @@ struct FrameImage {
 class RenderSystem : public EngineSystem {
 public:
     static constexpr int kOrder = 900;
+    // The largest off-screen frame side. SDL's software renderer overflows inside its triangle
+    // filler on bigger targets (a level frame of 6000x4096 crashes it; 4096x4096 draws fine).
+    static constexpr int kMaxFrameSide = 4096;
+    [[nodiscard]] static bool FrameSizeAllowed(int w, int h) {
+        return w > 0 && h > 0 && w <= kMaxFrameSide && h <= kMaxFrameSide;
+    }
     RenderSystem();
     ~RenderSystem() override;
 
@@ -41,11 +47,13 @@ public:
 
     // Draws cameras then the overlay into any SDL renderer whose target is w x h pixels.
     void DrawFrame(SDL_Renderer* renderer, int w, int h);
-    // Renders the current state into a fresh w x h picture.
+    // Renders the current state into a fresh w x h picture; empty (and logged) when the size is not
+    // allowed or the renderer cannot be made.
     [[nodiscard]] FrameImage RenderOffscreen(int w, int h);
     // Same, written as PNG. False when it could not be written.
     bool RenderOffscreenPng(const std::string& path, int w, int h);
-    // A screenshot taken at the first drawn frame whose game time is at least `atSeconds`.
+    // A screenshot taken at the first drawn frame whose game time is at least `atSeconds`. One that
+    // cannot be written, or is still pending at shutdown, reports Failure::Output.
     void ScheduleScreenshot(const std::string& path, double atSeconds, int w, int h);
     [[nodiscard]] bool screenshotsPending() const;
 

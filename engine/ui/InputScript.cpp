@@ -4,53 +4,72 @@
 #include <sstream>
 
 #include "engine/core/Files.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/KeyPointer.h"
 
 namespace rq {
 
 namespace {
-[[noreturn]] void Bad(const std::string& file, int line, const std::string& what) {
-    throw ContentError(file + ":" + std::to_string(line) + ": " + what);
+constexpr int kFirstScriptPointer = 5000;  // script fingers are 5001.., apart from the platform's
+
+// One line's problem; Parse gathers them so a script shows every mistake at once.
+struct BadLine {
+    std::string what;
+};
+
+using Tokens = std::vector<std::string>;
+
+double Number(const std::string& token, double lo, double hi, const char* what) {
+    double v = 0;
+    if (!ParseReal(token, v) || v < lo || v > hi) {
+        std::ostringstream m;
+        m << "expected " << what << " from " << lo << " to " << hi << ", got \"" << token << "\"";
+        throw BadLine{m.str()};
+    }
+    return v;
 }
 
-InputScript::Entry ParseLine(std::istringstream& in, const std::string& file, int line) {
+void Expect(bool ok, const std::string& what) {
+    if (!ok) throw BadLine{what};
+}
+
+InputScript::Entry ParseLine(const Tokens& t) {
     InputScript::Entry e;
-    std::string verb;
-    if (!(in >> e.time) || e.time < 0) Bad(file, line, "expected a time in seconds");
-    if (!(in >> verb)) Bad(file, line, "expected an event after the time");
+    e.time = Number(t[0], 0, InputScript::kMaxSeconds, "a time in seconds");
+    Expect(t.size() >= 2, "expected an event after the time");
+    const std::string& verb = t[1];
     using T = InputEvent::Type;
     if (verb == "key") {
-        std::string name, dir;
-        if (!(in >> name >> dir)) Bad(file, line, "expected: key <name> down|up");
-        int s = KeyPointer::ScancodeFromName(name);
-        if (!s) Bad(file, line, "unknown key \"" + name + "\"");
-        if (dir != "down" && dir != "up") Bad(file, line, "expected down or up, got \"" + dir + "\"");
-        e.event.type = dir == "down" ? T::KeyDown : T::KeyUp;
+        Expect(t.size() == 4, "expected: key <name> down|up");
+        int s = KeyPointer::ScancodeFromName(t[2]);
+        Expect(s != 0, "unknown key \"" + t[2] + "\"");
+        Expect(t[3] == "down" || t[3] == "up", "expected down or up, got \"" + t[3] + "\"");
+        e.event.type = t[3] == "down" ? T::KeyDown : T::KeyUp;
         e.event.scancode = s;
     } else if (verb == "tap" || verb == "down" || verb == "up" || verb == "move") {
-        if (!(in >> e.reference.x >> e.reference.y)) Bad(file, line, "expected: " + verb + " <x> <y> [finger]");
+        Expect(t.size() == 4 || t.size() == 5, "expected: " + verb + " <x> <y> [finger]");
+        e.reference.x = float(Number(t[2], 0, InputScript::kReferenceWidth, "x"));
+        e.reference.y = float(Number(t[3], 0, InputScript::kReferenceHeight, "y"));
         int finger = 1;
-        if (!(in >> finger)) {
-            finger = 1;
-        } else if (finger < 1) {
-            Bad(file, line, "finger numbers start at 1");
-        }
+        if (t.size() == 5)
+            Expect(ParseInteger(t[4], finger) && finger >= 1 && finger <= InputScript::kMaxFingers,
+                   "expected a finger number from 1 to " + std::to_string(InputScript::kMaxFingers) + ", got \"" +
+                       t[4] + "\"");
         e.tap = verb == "tap";
         e.event.type = verb == "up" ? T::PointerUp : verb == "move" ? T::PointerMove : T::PointerDown;
-        e.event.pointerId = 5000 + finger;  // apart from the platform's fingers
+        e.event.pointerId = kFirstScriptPointer + finger;
         e.event.source = PointerEventData::Source::Script;
     } else {
-        Bad(file, line, "unknown event \"" + verb + "\"");
+        throw BadLine{"unknown event \"" + verb + "\""};
     }
-    std::string extra;
-    if (in >> extra) Bad(file, line, "unexpected \"" + extra + "\"");
     return e;
 }
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& file) {
     InputScript s;
+    std::string errors;
     std::istringstream all(text);
     std::string raw;
     int line = 0;
@@ -58,11 +77,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         ++line;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream in(raw);
-        std::string probe;
-        if (!(in >> probe)) continue;
-        std::istringstream again(raw);
-        s.entries_.push_back(ParseLine(again, file, line));
+        Tokens tokens;
+        for (std::string t; in >> t;) tokens.push_back(std::move(t));
+        if (tokens.empty()) continue;
+        try {
+            s.entries_.push_back(ParseLine(tokens));
+        } catch (const BadLine& bad) {
+            errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(line) + ": " + bad.what;
+        }
     }
+    if (!errors.empty()) throw ContentError(errors);
     // Same time: file order.
     std::stable_sort(s.entries_.begin(), s.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.time < b.time; });

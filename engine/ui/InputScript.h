@@ -2,9 +2,11 @@
 //   <seconds> key <name> down|up      key names as the platform spells them: right, space, a, escape
 //   <seconds> tap <x> <y> [finger]    press now, release on the next frame
 //   <seconds> down|move|up <x> <y> [finger]
-// Seconds are real time since the game started (the headless frame clock); x, y are pixels of a
-// 1280 x 720 screen, origin top-left, scaled to the actual screen; `finger` (default 1) tells
-// simultaneous touches apart. '#' starts a comment; blank lines are ignored.
+// Seconds are real time since the game started (the headless frame clock), from 0 to kMaxSeconds;
+// lines may come in any order and replay sorted by time (file order at equal times). x, y are
+// pixels of a 1280 x 720 screen, origin top-left, on the screen (0..1280, 0..720), scaled to the
+// actual screen; `finger` (1 to kMaxFingers, default 1) tells simultaneous touches apart. Every
+// number must be the whole token ("10abc" is refused). '#' starts a comment; blank lines are ignored.
 #pragma once
 
 #include <string>
@@ -17,6 +19,8 @@ namespace rq {
 class InputScript {
 public:
     static constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
+    static constexpr double kMaxSeconds = 86400;
+    static constexpr int kMaxFingers = 10;
 
     struct Entry {
         double time = 0;
@@ -25,7 +29,8 @@ public:
         Vector2 reference;  // reference-resolution point of pointer events
     };
 
-    // Throws ContentError naming the file and line for anything it cannot read.
+    // Throws ContentError listing every bad line as "<file>:<line>: <what>", or naming the file
+    // when it cannot be read; nothing of a script with errors is kept.
     [[nodiscard]] static InputScript Parse(const std::string& text, const std::string& fileName);
     [[nodiscard]] static InputScript Load(const std::string& path);
 

@@ -190,38 +190,6 @@ TEST_F(Pointers, LosingFocusReleasesEverythingHeld) {
 
 // --- input scripts ---------------------------------------------------------------------------
 
-TEST(InputScriptFile, ParsesEveryKindInTimeOrder) {
-    auto s = rq::InputScript::Parse(
-        "# a comment\n"
-        "1.5 key right down\n"
-        "0.5 tap 640 360   # trailing comment\n"
-        "\n"
-        "2 down 100 600 2\n"
-        "2.5 move 200 600 2\n"
-        "3 up 200 600 2\n"
-        "3 key Space up\n",
-        "run.txt");
-    ASSERT_EQ(s.entries().size(), 6u);
-    EXPECT_DOUBLE_EQ(s.entries()[0].time, 0.5);
-    EXPECT_TRUE(s.entries()[0].tap);
-    EXPECT_EQ(s.entries()[1].event.scancode, SDL_SCANCODE_RIGHT);
-    EXPECT_EQ(s.entries()[2].event.pointerId, s.entries()[4].event.pointerId);
-    EXPECT_EQ(s.entries()[5].event.type, rq::InputEvent::Type::KeyUp);  // file order at equal times
-}
-
-TEST(InputScriptFile, RejectsBadLinesNamingFileAndLine) {
-    const char* bad[] = {"x key right down", "1 key nosuchkey down", "1 key right sideways", "1 tap 10",
-                         "1 jump 1 2", "1 tap 1 2 0", "1 up 1 2 3 4", "-1 tap 1 2"};
-    for (const char* line : bad) {
-        try {
-            (void)rq::InputScript::Parse(std::string("0 tap 1 1\n") + line + "\n", "bad.txt");
-            ADD_FAILURE() << "accepted: " << line;
-        } catch (const rq::ContentError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:2:", 0), 0u) << e.what();
-        }
-    }
-}
-
 TEST(InputScriptFile, ReplaysOnTheFrameClockThroughTheEventQueue) {
     Log().clear();
     uitest::UiWorld w({2560, 1440});

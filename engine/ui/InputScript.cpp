@@ -70,6 +70,8 @@ InputScript::Entry ParseLine(const Tokens& t) {
 InputScript InputScript::Parse(const std::string& text, const std::string& file) {
     InputScript s;
     std::string errors;
+    int bad = 0;
+    constexpr int kListed = 20;  // a file of garbage needs no million-line message
     std::istringstream all(text);
     std::string raw;
     int line = 0;
@@ -82,11 +84,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         if (tokens.empty()) continue;
         try {
             s.entries_.push_back(ParseLine(tokens));
-        } catch (const BadLine& bad) {
-            errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(line) + ": " + bad.what;
+        } catch (const BadLine& b) {
+            if (++bad <= kListed) errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(line) + ": " + b.what;
         }
     }
-    if (!errors.empty()) throw ContentError(errors);
+    if (bad > kListed) errors += "\n" + file + ": " + std::to_string(bad - kListed) + " more bad lines";
+    if (bad > 0) throw ContentError(errors);
     // Same time: file order.
     std::stable_sort(s.entries_.begin(), s.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.time < b.time; });

@@ -82,6 +82,11 @@ for row in "${rows[@]}"; do
   fi
 done
 
+# The assets folder named by the environment must exist as much as one named by the flag.
+ROLLQUEST_ASSETS="$W/nonexistent" "$game" --headless --frames 5 --data-dir "$W/data" >/dev/null 2>&1
+got=$?
+[ $got -eq 6 ] || { echo "FAIL: ROLLQUEST_ASSETS=<missing folder>: exit $got, expected 6"; failed=1; }
+
 # The rows above wrote what they promised.
 [ -s "$W/ok.png" ] || { echo "FAIL: the screenshot at 0 s was not written"; failed=1; }
 [ -s "$W/r.json" ] || { echo "FAIL: --report=FILE wrote no report"; failed=1; }

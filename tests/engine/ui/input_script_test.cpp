@@ -74,6 +74,17 @@ TEST(InputScriptFile, ListsEveryBadLineAndKeepsNothing) {
         EXPECT_NE(m.find("two.txt:4: expected x from 0 to 1280, got \"-5\""), std::string::npos) << m;
         EXPECT_EQ(m.find("two.txt:3"), std::string::npos) << m;
     }
+    std::string garbage;
+    for (int i = 0; i < 1000; ++i) garbage += "junk\n";
+    try {
+        (void)rq::InputScript::Parse(garbage, "junk.txt");
+        ADD_FAILURE() << "garbage was accepted";
+    } catch (const rq::ContentError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("junk.txt:20: "), std::string::npos) << m;
+        EXPECT_EQ(m.find("junk.txt:21: "), std::string::npos) << m;
+        EXPECT_NE(m.find("junk.txt: 980 more bad lines"), std::string::npos) << m;
+    }
 }
 
 TEST(InputScriptFile, MissingOrUnreadableFileIsAnErrorNamingIt) {

@@ -13,6 +13,16 @@
 
 namespace {
 
+// What a refused script says, or "" when it was accepted.
+std::string Refusal(const std::string& text, const std::string& file) {
+    try {
+        (void)rq::InputScript::Parse(text, file);
+        return {};
+    } catch (const rq::ContentError& e) {
+        return e.what();
+    }
+}
+
 TEST(InputScriptFile, ParsesEveryKindInTimeOrder) {
     auto s = rq::InputScript::Parse(
         "# a comment\n"
@@ -55,36 +65,23 @@ TEST(InputScriptFile, RejectsBadLinesNamingFileAndLine) {
         // fingers: 1 to 10, so the pointer id can never overflow
         "1 tap 1 2 0", "1 tap 1 2 -3", "1 tap 1 2 11", "1 tap 1 2 2147483647", "1 tap 1 2 99999999999"};
     for (const char* line : bad) {
-        try {
-            (void)rq::InputScript::Parse(std::string("0 tap 1 1\n") + line + "\n", "bad.txt");
-            ADD_FAILURE() << "accepted: " << line;
-        } catch (const rq::ContentError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:2:", 0), 0u) << e.what();
-        }
+        std::string m = Refusal(std::string("0 tap 1 1\n") + line + "\n", "bad.txt");
+        EXPECT_EQ(m.rfind("bad.txt:2:", 0), 0u) << "line \"" << line << "\": " << (m.empty() ? "accepted" : m);
     }
 }
 
 TEST(InputScriptFile, ListsEveryBadLineAndKeepsNothing) {
-    try {
-        (void)rq::InputScript::Parse("0 tap 1 1\n1 tap 1 1 abc\n2 key right down\n3 tap -5 1\n", "two.txt");
-        ADD_FAILURE() << "a script with errors was accepted";
-    } catch (const rq::ContentError& e) {
-        std::string m = e.what();
-        EXPECT_NE(m.find("two.txt:2: expected a finger number"), std::string::npos) << m;
-        EXPECT_NE(m.find("two.txt:4: expected x from 0 to 1280, got \"-5\""), std::string::npos) << m;
-        EXPECT_EQ(m.find("two.txt:3"), std::string::npos) << m;
-    }
+    std::string m = Refusal("0 tap 1 1\n1 tap 1 1 abc\n2 key right down\n3 tap -5 1\n", "two.txt");
+    EXPECT_NE(m.find("two.txt:2: expected a finger number"), std::string::npos) << m;
+    EXPECT_NE(m.find("two.txt:4: expected x from 0 to 1280, got \"-5\""), std::string::npos) << m;
+    EXPECT_EQ(m.find("two.txt:3"), std::string::npos) << m;
+
     std::string garbage;
     for (int i = 0; i < 1000; ++i) garbage += "junk\n";
-    try {
-        (void)rq::InputScript::Parse(garbage, "junk.txt");
-        ADD_FAILURE() << "garbage was accepted";
-    } catch (const rq::ContentError& e) {
-        std::string m = e.what();
-        EXPECT_NE(m.find("junk.txt:20: "), std::string::npos) << m;
-        EXPECT_EQ(m.find("junk.txt:21: "), std::string::npos) << m;
-        EXPECT_NE(m.find("junk.txt: 980 more bad lines"), std::string::npos) << m;
-    }
+    m = Refusal(garbage, "junk.txt");
+    EXPECT_NE(m.find("junk.txt:20: "), std::string::npos) << m;
+    EXPECT_EQ(m.find("junk.txt:21: "), std::string::npos) << m;
+    EXPECT_NE(m.find("junk.txt: 980 more bad lines"), std::string::npos) << m;
 }
 
 TEST(InputScriptFile, MissingOrUnreadableFileIsAnErrorNamingIt) {

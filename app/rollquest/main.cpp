@@ -18,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
@@ -89,6 +90,11 @@ int main(int argc, char** argv) {
     if (options.Has("data-dir")) rq::Files::SetDataDir(options.Get("data-dir"));
     if (options.Has("assets")) rq::Assets::SetRoots({options.Get("assets"), RQ_GENERATED_ASSETS});
     if (int code = rqapp::RunTool(options); code >= 0) return code;
+    // Before any block loads: two instances on one data folder would overwrite each other's saves.
+    if (rq::Files::LockDataDir() == rq::Files::DataLock::Busy) {
+        std::fprintf(stderr, "rollquest: another rollquest is using the data folder %s\n", rq::Files::DataDir().c_str());
+        return static_cast<int>(rq::Failure::DataLocked);
+    }
 
     SDL_Window* window = nullptr;
     if (!options.headless) {

@@ -146,6 +146,11 @@ int main(int argc, char** argv) {
     if (options.Has("assets")) rq::Assets::SetRoots({options.Get("assets"), RQ_GENERATED_ASSETS});
     if (!rqapp::CheckAssets(options)) return rq::Failures::ExitCode();
     if (int code = rqapp::RunTool(options); code >= 0) return code;
+    // Before any block loads: two instances on one data folder would overwrite each other's saves.
+    if (rq::Files::LockDataDir() == rq::Files::DataLock::Busy) {
+        std::fprintf(stderr, "rollquest: another rollquest is using the data folder %s\n", rq::Files::DataDir().c_str());
+        return static_cast<int>(rq::Failure::DataLocked);
+    }
 
     SDL_Window* window = nullptr;
     try {

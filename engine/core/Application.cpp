@@ -1,18 +1,18 @@
 #include "engine/core/Application.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
-
-extern char** environ;
 
 namespace rq {
 
@@ -26,16 +26,51 @@ std::function<bool(const std::string&)>& Opener() {
     return opener;
 }
 
-bool SpawnOpener(const std::string& url) {
-    // Arguments go to the opener as a vector: no shell ever sees the address.
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (rc != 0) return false;
-    // Reap it in the background so no zombie remains; the opener returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+// Case-insensitive, as schemes are.
+bool HasScheme(const std::string& url, const char* scheme) {
+    const size_t n = std::char_traits<char>::length(scheme);
+    if (url.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
     return true;
+}
+
+// Starts the desktop's opener detached: an intermediate child starts it and exits at once, so the
+// opener belongs to init, which reaps it; we wait only for the intermediate child. Arguments go to
+// the opener as a vector: no shell ever sees the address. A pipe closed on exec tells whether the
+// opener could be started.
+bool SpawnOpener(const std::string& url) {
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here on: the parent may have other threads.
+        ::close(pipeFds[0]);
+        const pid_t opener = ::fork();
+        if (opener == 0) {
+            ::execvp(argv[0], const_cast<char* const*>(argv));
+            const int err = errno;
+            (void)!::write(pipeFds[1], &err, sizeof err);
+            ::_exit(127);
+        }
+        ::_exit(opener < 0 ? 1 : 0);
+    }
+    ::close(pipeFds[1]);
+    bool started = false;
+    if (child > 0) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        int err = 0;
+        ssize_t n;
+        while ((n = ::read(pipeFds[0], &err, sizeof err)) < 0 && errno == EINTR) {
+        }
+        // End of file without a word: the opener is running.
+        started = WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+    }
+    ::close(pipeFds[0]);
+    return started;
 }
 }  // namespace
 
@@ -79,15 +114,8 @@ std::string Application::deviceUniqueIdentifier() {
 }
 
 bool Application::IsOpenableUrl(const std::string& url) {
-    auto starts = [&](const char* p) {
-        size_t n = std::char_traits<char>::length(p);
-        if (url.size() <= n) return false;
-        for (size_t i = 0; i < n; ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-        return true;
-    };
     // The store's own scheme (market://details?id=...) is how the rate button reaches the store page.
-    if (!starts("http://") && !starts("https://") && !starts("market://")) return false;
+    if (!HasScheme(url, "http://") && !HasScheme(url, "https://") && !HasScheme(url, "market://")) return false;
     // Control characters and spaces have no place in an address handed to another program.
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
@@ -100,7 +128,7 @@ bool Application::OpenURL(const std::string& url) {
     if (Opener()) return Opener()(url);
     if (AppState::headless) return true;  // nothing to show it on
     // A desktop has no store app: show the same page on the store's web site.
-    if (url.rfind("market://", 0) == 0) return SpawnOpener("https://play.google.com/store/apps/" + url.substr(9));
+    if (HasScheme(url, "market://")) return SpawnOpener("https://play.google.com/store/apps/" + url.substr(9));
     return SpawnOpener(url);
 }
 

@@ -21,8 +21,9 @@ struct Application {
     static bool isHeadless();
     static bool isQuitting();
 
-    // Only http, https and store (market://) addresses are opened (through the desktop's opener,
-    // never a shell; a store address opens the store's web page there).
+    // Only http, https and store (market://) addresses are opened, whatever the letter case of the
+    // scheme: through the desktop's opener, never a shell, started detached so that no child of
+    // ours is left to reap; a store address opens the store's web page there.
     // Returns false when the address was refused or could not be handed over.
     static bool OpenURL(const std::string& url);
     // Tests and headless runs replace the opener to observe what would be opened.

@@ -85,15 +85,21 @@ bool DataHelper::ReadRecord(const rq::TypeInfo* type, void* self, const rq::Json
     return true;
 }
 
-bool DataHelper::SaveRecord(const rq::TypeInfo* type, const void* self, const std::string& filePath) {
-    if (!type) return false;
+std::optional<std::vector<uint8_t>> DataHelper::EncodeRecord(const rq::TypeInfo* type, const void* self) {
+    if (!type) return std::nullopt;
     try {
-        std::vector<uint8_t> bytes = Encode(ToJson(type, self));
-        return rq::Files::WriteAtomic(rq::Files::DataPath(filePath), bytes.data(), bytes.size());
+        return Encode(ToJson(type, self));
     } catch (const std::exception&) {
         // Encoding fails only on values JSON cannot hold (e.g. invalid UTF-8 in a string).
-        return false;
+        return std::nullopt;
     }
+}
+
+bool DataHelper::SaveRecord(const rq::TypeInfo* type, const void* self, const std::string& filePath) {
+    std::optional<std::vector<uint8_t>> bytes = EncodeRecord(type, self);
+    // The next start would refuse a larger file and lose everything in it: keep the old one.
+    if (!bytes || bytes->size() > kMaxFileBytes) return false;
+    return rq::Files::WriteAtomic(rq::Files::DataPath(filePath), bytes->data(), bytes->size());
 }
 
 void DataHelper::Delete(const std::string& filePath) {

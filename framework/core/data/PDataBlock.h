@@ -1,6 +1,7 @@
 // A persisted singleton record, one file per block type named by its full type name
-// ("PFramework.PDataSettings"). Loaded on first access, saved on pause, quit and scene change,
-// deleted on clear-data. No game code saves explicitly.
+// ("PFramework.PDataSettings"). Loaded on first access; saved on pause, quit and scene change and
+// deleted on clear-data, always together with the other loaded blocks as one commit of the save
+// set (SaveSet.h), so the files never hold half a save. No game code saves explicitly.
 //
 //   class PDataSettings : public PDataBlock<PDataSettings> { ... void Init() override; };
 //   RQ_RECORD(PFramework::PDataSettings, void)   // the registered name is the file name
@@ -10,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "framework/core/PGameMaster.h"
 #include "framework/core/data/DataHelper.h"
+#include "framework/core/data/SaveSet.h"
 
 namespace PFramework {
 
@@ -21,14 +21,14 @@ class PDataBlock {
 public:
     PDataBlock(const PDataBlock&) = delete;
     PDataBlock& operator=(const PDataBlock&) = delete;
-    virtual ~PDataBlock() {
-        if (subscribed_) Unsubscribe();
-    }
+    virtual ~PDataBlock() = default;
 
     // Loads the block (or makes a fresh one when there is no readable file) and runs Init().
+    // The first load in a process finishes a save that a crash interrupted before reading.
     [[nodiscard]] static T& Instance() {
         if (!instance_) {
-            std::unique_ptr<T> loaded = DataHelper::Load<T>(FileName());
+            JoinSet();
+            std::unique_ptr<T> loaded = DataHelper::FromDocument<T>(SaveSet::Read(FileName()));
             instance_ = loaded ? loaded.release() : new T();
             // Set before Init() so that Init() may use the block's static accessors.
             instance_->Init();
@@ -41,56 +41,33 @@ public:
         return t ? t->name : std::string();
     }
 
-    // Writes the current instance, which need not be this object. A failure is logged once per
-    // run of failures and never thrown, so the other blocks still save on the same notification.
+    // Writes the current instance, which need not be this object, as a commit of its own. False
+    // when nothing is loaded or the write failed (logged once per run of failures; the old file stays).
     bool Save() { return SaveCurrent(); }
-    static bool SaveCurrent() {
-        if (!instance_) return false;
-        bool ok = DataHelper::Save<T>(*instance_, FileName());
-        if (!ok && !failureLogged_) rq::Log::Warning("Could not save " + FileName() + "; the previous save is kept");
-        failureLogged_ = !ok;
-        return ok;
-    }
+    static bool SaveCurrent() { return instance_ && SaveSet::Save(FileName()); }
 
-    // Forgets the instance and deletes the file. The forgotten block stops listening (so it no
-    // longer saves) but stays alive: anyone still holding one of its PData holders keeps a valid one.
+    // Forgets the instance and deletes the file. The forgotten block stays alive: anyone still
+    // holding one of its PData holders keeps a valid one.
     static void Delete() {
-        if (instance_) {
-            instance_->Unsubscribe();
-            Retired().push_back(instance_);
-            instance_ = nullptr;
-        }
-        DataHelper::Delete(FileName());
+        JoinSet();
+        (void)SaveSet::Remove(FileName());
     }
 
-    // Subscribes the lifecycle handlers. A derived block calls this first, then fills empty fields.
-    virtual void Init() { Subscribe(); }
+    // Makes sure the save set saves on the lifecycle notifications. A derived block calls this
+    // first, then fills empty fields.
+    virtual void Init() { SaveSet::Listen(); }
 
 protected:
     PDataBlock() = default;
 
 private:
-    void Subscribe() {
-        Unsubscribe();  // Init() twice must not save twice
-        PGameMaster::OnGamePaused.Add(this, &PDataBlock::HandlePaused);
-        PGameMaster::OnGameQuit.Add(this, &PDataBlock::HandleSave);
-        PGameMaster::OnSceneChanged.Add(this, &PDataBlock::HandleSave);
-        PGameMaster::OnClearData.Add(this, &PDataBlock::HandleClearData);
-        subscribed_ = true;
+    static void JoinSet() { SaveSet::Join({FileName(), rq::TypeRegistry::Get().Of<T>(), &Current, &Forget}); }
+    static const void* Current() { return instance_; }
+    static void Forget() {
+        if (!instance_) return;
+        Retired().push_back(instance_);
+        instance_ = nullptr;
     }
-    void Unsubscribe() {
-        PGameMaster::OnGamePaused.Remove(this, &PDataBlock::HandlePaused);
-        PGameMaster::OnGameQuit.Remove(this, &PDataBlock::HandleSave);
-        PGameMaster::OnSceneChanged.Remove(this, &PDataBlock::HandleSave);
-        PGameMaster::OnClearData.Remove(this, &PDataBlock::HandleClearData);
-        subscribed_ = false;
-    }
-    void HandlePaused(bool paused) {
-        if (paused) Save();
-    }
-    void HandleSave() { Save(); }
-    void HandleClearData() { Delete(); }
-
     static std::vector<T*>& Retired() {
         static auto* list = new std::vector<T*>();
         return *list;
@@ -99,8 +76,6 @@ private:
     // Never freed: the hubs may still raise while statics are torn down at exit, and the order
     // of that teardown across libraries is unspecified.
     static inline T* instance_ = nullptr;
-    static inline bool failureLogged_ = false;
-    bool subscribed_ = false;
 };
 
 }  // namespace PFramework

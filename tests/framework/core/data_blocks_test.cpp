@@ -109,7 +109,7 @@ TEST_F(DataBlockTest, ClearDataDeletesFilesAndTheNextAccessStartsFresh) {
     auto wallet = DataHelper::Load<PDataResource>("PFramework.PDataResource");
     ASSERT_TRUE(wallet);
     EXPECT_EQ(wallet->_resourceCoin->Data(), 0);
-    EXPECT_EQ(PGameMaster::OnSceneChanged.count(), 2u);  // one per live block, none from the forgotten ones
+    EXPECT_EQ(PGameMaster::OnSceneChanged.count(), 1u);  // the save set, however many blocks came and went
 }
 
 TEST_F(DataBlockTest, SaveWritesTheCurrentInstanceWhicheverObjectItIsCalledOn) {
@@ -122,23 +122,36 @@ TEST_F(DataBlockTest, SaveWritesTheCurrentInstanceWhicheverObjectItIsCalledOn) {
     EXPECT_FALSE(loaded->_soundEnabled->Data());
 }
 
-TEST_F(DataBlockTest, AFailingWriteIsLoggedOnceAndTheOtherBlocksStillSave) {
+TEST_F(DataBlockTest, AFailingSaveIsLoggedOnceAndKeepsTheWholePreviousSave) {
     datatest::LogCapture log;
-    (void)PDataSettings::Instance();
-    (void)PDataResource::Instance();
-    // A directory where the temporary file must go makes every settings write fail.
-    std::filesystem::create_directories(rq::Files::DataPath("PFramework.PDataSettings.tmp"));
-    PGameMaster::OnGamePaused.Invoke(true);
+    PDataSettings::SetSoundEnabled(false);
+    PResourceExtensions::SetValue(PResourceType::Coin, 10);
     PGameMaster::OnGameQuit.Invoke();
-    EXPECT_FALSE(DataHelper::Exists("PFramework.PDataSettings"));
-    EXPECT_TRUE(DataHelper::Exists("PFramework.PDataResource"));
+    const auto settings = ReadFile("PFramework.PDataSettings");
+    const auto wallet = ReadFile("PFramework.PDataResource");
+
+    PDataSettings::SetSoundEnabled(true);
+    PResourceExtensions::SetValue(PResourceType::Coin, 20);
+    {
+        // A full disk: no file can be made.
+        datatest::FailureHook full([](rq::Files::Step step, const std::string&) { return step == rq::Files::Step::Create; });
+        PGameMaster::OnGamePaused.Invoke(true);
+        PGameMaster::OnGameQuit.Invoke();
+    }
+    EXPECT_EQ(ReadFile("PFramework.PDataSettings"), settings);
+    EXPECT_EQ(ReadFile("PFramework.PDataResource"), wallet);
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_THAT(log.warnings[0], ::testing::HasSubstr("PFramework.PDataSettings"));
+    EXPECT_THAT(log.warnings[0], ::testing::HasSubstr("PFramework.PDataResource"));
 
-    std::filesystem::remove_all(rq::Files::DataPath("PFramework.PDataSettings.tmp"));
-    EXPECT_TRUE(PDataSettings::SaveCurrent());
-    std::filesystem::create_directories(rq::Files::DataPath("PFramework.PDataSettings.tmp"));
-    EXPECT_FALSE(PDataSettings::SaveCurrent());  // a new run of failures is reported again
+    EXPECT_TRUE(SaveSet::SaveAll());
+    SaveSet::Restart();
+    EXPECT_TRUE(PDataSettings::SoundEnabled());
+    EXPECT_EQ(PResourceExtensions::GetValue(PResourceType::Coin), 20);
+    {
+        datatest::FailureHook full([](rq::Files::Step step, const std::string&) { return step == rq::Files::Step::Create; });
+        EXPECT_FALSE(PDataSettings::SaveCurrent());  // a new run of failures is reported again
+    }
     EXPECT_EQ(log.warnings.size(), 2u);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/core/data/DataHelper.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
+#include "framework/core/data/SaveSet.h"
 
 namespace datatest {
 
@@ -50,6 +51,14 @@ void Reopen() {
     Block::Delete();
     if (had) WriteFile(name, bytes);
 }
+
+// Fails (or stops) writes for the duration of a scope: see rq::Files::SetFailureHook.
+struct FailureHook {
+    explicit FailureHook(std::function<bool(rq::Files::Step, const std::string&)> hook) {
+        rq::Files::SetFailureHook(std::move(hook));
+    }
+    ~FailureHook() { rq::Files::SetFailureHook({}); }
+};
 
 // Captures warnings for the duration of a test.
 struct LogCapture {

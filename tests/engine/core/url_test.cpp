@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/TimeState.h"
@@ -37,7 +38,8 @@ TEST(OpenUrl, OnlyWebAndStoreAddressesAreHandedOver) {
 class DesktopOpenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "rq-url-opener-test";
+        // One folder per process: CTest runs the cases of this fixture side by side.
+        dir = std::filesystem::temp_directory_path() / ("rq-url-opener-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         pipe = (dir / "opened").string();

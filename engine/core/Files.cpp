@@ -115,6 +115,12 @@ bool Exists(const std::string& path) {
 
 bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+std::optional<uint64_t> Size(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 }  // namespace Files
 
 namespace Assets {

@@ -23,6 +23,8 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size);
 bool WriteAtomic(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
 bool Delete(const std::string& path);
+// Size in bytes of a regular file; nullopt when there is none to examine.
+std::optional<uint64_t> Size(const std::string& path);
 }  // namespace Files
 
 namespace Assets {

@@ -1,9 +1,11 @@
 #include "engine/core/Content.h"
 
+#include <algorithm>
 #include <map>
-#include <unordered_map>
 
+#include "engine/core/ContentBuilder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,22 +16,43 @@ namespace rq {
 // --- layers ----------------------------------------------------------------------------------------
 
 namespace {
+constexpr size_t kLayerCount = 32;
+constexpr const char* kLayersFile = "ProjectSettings/Layers.json";
+
 std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names;
     static bool loaded = false;
     if (!loaded) {
         loaded = true;
-        names.assign(32, "");
+        names.assign(kLayerCount, "");
         names[0] = "Default";
-        std::string path = Assets::Resolve("ProjectSettings/Layers.json");
-        if (!path.empty()) {
-            if (auto text = Files::ReadText(path)) {
-                Json j = Json::parse(*text, nullptr, false);
-                if (j.is_object() && j.contains("layers") && j["layers"].is_array())
-                    for (size_t i = 0; i < j["layers"].size() && i < 32; ++i)
-                        if (j["layers"][i].is_string()) names[i] = j["layers"][i].get<std::string>();
-            }
-        }
+        // No file is fine (tests, tools): only the default layer has a name then.
+        if (!Assets::Resolve(kLayersFile).empty()) Layers::LoadFile(kLayersFile);
+    }
+    return names;
+}
+
+// {"layers": ["Default", "TransparentFX", "", "Water", ...]}: names by layer number, "" for unused.
+std::vector<std::string> ReadLayerNames(const Json& doc, LoadContext& ctx) {
+    std::vector<std::string> names;
+    auto layers = doc.is_object() ? doc.find("layers") : doc.end();
+    if (!doc.is_object() || layers == doc.end()) {
+        ctx.Fail("expected an object with \"layers\", got " + detail::Describe(doc));
+    }
+    LoadContext::Scope s(ctx, "layers");
+    if (!layers->is_array()) ctx.Fail("expected an array of layer names, got " + detail::Describe(*layers));
+    if (layers->size() > kLayerCount)
+        Log::ContentError(ctx.Message("there are " + std::to_string(kLayerCount) + " layers, the file names " +
+                                      std::to_string(layers->size()) + "; the rest are ignored"));
+    for (size_t i = 0; i < layers->size() && i < kLayerCount; ++i) {
+        LoadContext::Scope si(ctx, "[" + std::to_string(i) + "]");
+        const Json& n = (*layers)[i];
+        std::string name;
+        if (!n.is_string()) Log::ContentError(ctx.Message("expected a layer name, got " + detail::Describe(n)));
+        else if (!n.get<std::string>().empty() && std::find(names.begin(), names.end(), n.get<std::string>()) != names.end())
+            Log::ContentError(ctx.Message("layer name \"" + n.get<std::string>() + "\" is used twice"));
+        else name = n.get<std::string>();
+        names.push_back(std::move(name));
     }
     return names;
 }
@@ -44,12 +67,23 @@ int NameToLayer(const std::string& name) {
 }
 std::string LayerToName(int layer) {
     auto& n = LayerNames();
-    return layer >= 0 && layer < 32 ? n[static_cast<size_t>(layer)] : std::string();
+    return layer >= 0 && layer < static_cast<int>(kLayerCount) ? n[static_cast<size_t>(layer)] : std::string();
 }
 void SetNames(const std::vector<std::string>& names) {
     auto& n = LayerNames();
-    n.assign(32, "");
-    for (size_t i = 0; i < names.size() && i < 32; ++i) n[i] = names[i];
+    n.assign(kLayerCount, "");
+    for (size_t i = 0; i < names.size() && i < kLayerCount; ++i) n[i] = names[i];
+}
+bool LoadFile(const std::string& relativePath) {
+    LoadContext ctx;
+    ctx.file = relativePath;
+    try {
+        SetNames(ReadLayerNames(ContentLoader::ParseFile(relativePath), ctx));
+        return true;
+    } catch (const ContentError& e) {
+        Log::ContentError(e.what());
+        return false;
+    }
 }
 }  // namespace Layers
 
@@ -103,12 +137,6 @@ void RegisterTree(GameObject* g) {
     for (Transform* c : g->transform()->children()) RegisterTree(c->gameObject());
 }
 
-void DeleteDetached(GameObject* g) {
-    if (!g) return;
-    for (Transform* c : g->transform()->children()) DeleteDetached(c->gameObject());
-    delete g;
-}
-
 }  // namespace
 
 GameObject* ContentLoader::CopyDetached(const GameObject* original, CopyContext* outMap) {
@@ -159,6 +187,13 @@ Object* InstantiateFinding(const GameObject* original, const Object* find, Trans
 
 namespace {
 
+// Content files stay far below this (a level is tens of kilobytes); a bigger file is not ours and
+// is never read into memory.
+constexpr size_t kMaxContentBytes = 8u << 20;
+// Templates being loaded at once (one includes or refers to the next). Shipped chains are a few
+// long; a longer one is a mistake, and each link costs a nested build.
+constexpr size_t kMaxIncludeDepth = 16;
+
 std::map<std::string, GameObject*>& TemplateStore() {
     static std::map<std::string, GameObject*> store;
     return store;
@@ -172,241 +207,62 @@ std::map<std::string, Asset*>& AssetStore() {
     return store;
 }
 
-class Builder : public ReferenceResolver {
-public:
-    explicit Builder(std::string file) { ctx.file = std::move(file), ctx.resolver = this; }
-
-    Object* ResolveLocal(const std::string& id, const TypeInfo*) override {
-        auto it = ids.find(id);
-        return it == ids.end() ? nullptr : it->second;
-    }
-    GameObject* ResolveTemplate(const std::string& name) override {
-        try {
-            return ContentLoader::LoadTemplate(name);
-        } catch (const ContentError& e) {
-            ctx.Fail(e.what());
-        }
-    }
-
-    GameObject* BuildEntry(const Json& e, GameObject* parent) {
-        if (!e.is_object()) ctx.Fail("expected an object entry");
-        GameObject* go = nullptr;
-        auto tpl = e.find("template");
-        if (tpl != e.end()) {
-            if (!tpl->is_string()) {
-                LoadContext::Scope s(ctx, "template");
-                ctx.Fail("expected a template name");
-            }
-            GameObject* proto;
-            {
-                LoadContext::Scope s(ctx, "template");
-                proto = ResolveTemplate(tpl->get<std::string>());
-            }
-            go = ContentLoader::CopyDetached(proto, nullptr);
-        } else {
-            go = new GameObject("GameObject");
-        }
-        created.push_back(go);
-        if (parent) ContentLoader::LinkQuietly(go, parent);
-        ApplyEntry(e, go, tpl != e.end());
-        return go;
-    }
-
-    void ApplyEntry(const Json& e, GameObject* go, bool isInclude) {
-        for (auto it = e.begin(); it != e.end(); ++it) {
-            const std::string& k = it.key();
-            const Json& v = it.value();
-            LoadContext::Scope s(ctx, k);
-            if (k == "template") continue;
-            if (k == "name") {
-                go->SetName(Str(v));
-            } else if (k == "id") {
-                Id(v, go);
-            } else if (k == "tag") {
-                go->SetTag(Str(v));
-            } else if (k == "layer") {
-                go->SetLayer(Layer(v));
-            } else if (k == "active") {
-                if (!v.is_boolean()) ctx.Fail("expected a boolean");
-                ContentLoader::SetActiveSelfQuietly(go, v.get<bool>());
-            } else if (k == "position" || k == "rotation" || k == "scale") {
-                Vector3 val = k == "scale" ? go->transform()->localScale()
-                                           : (k == "position" ? go->transform()->localPosition()
-                                                              : go->transform()->localEulerAngles());
-                FieldTraits<Vector3>::Read(v, val, ctx);
-                Transform* t = go->transform();
-                if (k == "position") t->SetLocalPosition(val);
-                else if (k == "rotation") t->SetLocalEulerAngles(val);
-                else t->SetLocalScale(val);
-            } else if (k == "components") {
-                if (!v.is_array()) ctx.Fail("expected an array of components");
-                for (size_t i = 0; i < v.size(); ++i) {
-                    LoadContext::Scope si(ctx, "[" + std::to_string(i) + "]");
-                    AddComponent(v[i], go);
-                }
-            } else if (k == "children") {
-                if (!v.is_array()) ctx.Fail("expected an array of objects");
-                for (size_t i = 0; i < v.size(); ++i) {
-                    LoadContext::Scope si(ctx, "[" + std::to_string(i) + "]");
-                    BuildEntry(v[i], go);
-                }
-            } else if (k == "override" && isInclude) {
-                Override(v, go);
-            } else if (k.size() > 0 && k[0] == '$') {
-                // comments and editor notes
-            } else {
-                ctx.Fail("unknown key \"" + k + "\"");
-            }
-        }
-    }
-
-    std::string Str(const Json& v) {
-        if (!v.is_string()) ctx.Fail("expected a string");
-        return v.get<std::string>();
-    }
-
-    int Layer(const Json& v) {
-        if (v.is_number_integer()) {
-            int l = v.get<int>();
-            if (l < 0 || l > 31) ctx.Fail("layer must be 0..31");
-            return l;
-        }
-        int l = Layers::NameToLayer(Str(v));
-        if (l < 0) ctx.Fail("unknown layer \"" + v.get<std::string>() + "\"");
-        return l;
-    }
-
-    void Id(const Json& v, Object* o) {
-        std::string id = Str(v);
-        if (!ids.emplace(id, o).second) ctx.Fail("duplicate id \"" + id + "\"");
-    }
-
-    void AddComponent(const Json& c, GameObject* go) {
-        if (!c.is_object()) ctx.Fail("expected a component object");
-        auto t = c.find("type");
-        if (t == c.end() || !t->is_string()) ctx.Fail("component without \"type\"");
-        const TypeInfo* type = TypeRegistry::Get().Find(t->get<std::string>());
-        if (!type) {
-            LoadContext::Scope s(ctx, "type");
-            ctx.Fail("unknown type \"" + t->get<std::string>() + "\"");
-        }
-        if (!type->isComponent || !type->create) {
-            LoadContext::Scope s(ctx, "type");
-            ctx.Fail("\"" + type->name + "\" is not a component that can be created");
-        }
-        auto* comp = static_cast<Component*>(type->toObject(type->create()));
-        ContentLoader::AttachQuietly(go, comp, true);
-        ReadComponent(c, comp, type);
-    }
-
-    void ReadComponent(const Json& c, Component* comp, const TypeInfo* type) {
-        Json fields = Json::object();
-        for (auto it = c.begin(); it != c.end(); ++it) {
-            const std::string& k = it.key();
-            if (k == "type") continue;
-            if (k == "id") {
-                LoadContext::Scope s(ctx, "id");
-                Id(it.value(), comp);
-                continue;
-            }
-            if (k == "enabled") {
-                LoadContext::Scope s(ctx, "enabled");
-                if (!it.value().is_boolean()) ctx.Fail("expected a boolean");
-                ContentLoader::SetEnabledQuietly(comp, it.value().get<bool>());
-                continue;
-            }
-            fields[k] = it.value();
-        }
-        type->ReadFields(type->fromObject(comp), fields, ctx);
-    }
-
-    // "Type" or "Child/Path:Type" -> field values for that component of the included copy.
-    void Override(const Json& v, GameObject* go) {
-        if (!v.is_object()) ctx.Fail("expected an object of overrides");
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            LoadContext::Scope s(ctx, it.key());
-            std::string key = it.key();
-            std::string path, typeName = key;
-            if (auto colon = key.rfind(':'); colon != std::string::npos) {
-                path = key.substr(0, colon);
-                typeName = key.substr(colon + 1);
-            }
-            GameObject* target = go;
-            if (!path.empty()) {
-                Transform* t = go->transform()->Find(path);
-                if (!t) ctx.Fail("no child \"" + path + "\" in the included template");
-                target = t->gameObject();
-            }
-            const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-            if (!type) ctx.Fail("unknown type \"" + typeName + "\"");
-            Component* found = nullptr;
-            for (auto& c : target->components()) {
-                const TypeInfo* dt = TypeRegistry::Get().DynamicOf(c.get());
-                if (dt && dt->IsA(type)) {
-                    found = c.get();
-                    break;
-                }
-            }
-            if (!found) ctx.Fail("the included template has no " + typeName + " there");
-            if (!it.value().is_object()) ctx.Fail("expected an object of field values");
-            const TypeInfo* dyn = TypeRegistry::Get().DynamicOf(found);
-            ReadComponent(it.value(), found, dyn);
-        }
-    }
-
-    void Abort() {
-        // Free what was built so far; nothing of it was registered or activated.
-        std::vector<GameObject*> roots;
-        for (GameObject* g : created)
-            if (!g->transform()->parent()) roots.push_back(g);
-        for (GameObject* r : roots) DeleteDetached(r);
-        created.clear();
-    }
-
-    LoadContext ctx;
-    std::unordered_map<std::string, Object*> ids;
-    std::vector<GameObject*> created;
-};
-
-Json ParseText(const std::string& text, const std::string& file) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file + ": malformed JSON: " + e.what());
-    }
+std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+    std::string s;
+    for (const auto& n : names) s += n + " > ";
+    return s + last;
 }
 
 }  // namespace
 
+ParsedJson ContentLoader::ReadDocument(const std::string& fullPath, const std::string& relativePath) {
+    ParsedJson out;
+    if (fullPath.empty()) {
+        out.error = relativePath + ": file not found in the assets folders";
+        return out;
+    }
+    if (auto size = Files::Size(fullPath); size && *size > kMaxContentBytes) {
+        out.error = relativePath + ": the file is " + std::to_string(*size) + " bytes, more than the " +
+                    std::to_string(kMaxContentBytes) + " a content file may have";
+        return out;
+    }
+    auto text = Files::ReadText(fullPath, kMaxContentBytes);
+    if (!text) {
+        out.error = relativePath + ": cannot read the file";
+        return out;
+    }
+    out = JsonReader::ParseText(*text);
+    if (!out.ok()) out.error = relativePath + ": malformed JSON: " + out.error;
+    return out;
+}
+
 Json ContentLoader::ParseFile(const std::string& relativePath, std::string* fullPath) {
     std::string full = Assets::Resolve(relativePath);
-    if (full.empty()) throw ContentError(relativePath + ": file not found in the assets folders");
     if (fullPath) *fullPath = full;
-    auto text = Files::ReadText(full);
-    if (!text) throw ContentError(relativePath + ": cannot read the file");
-    return ParseText(*text, relativePath);
+    ParsedJson doc = ReadDocument(full, relativePath);
+    if (!doc.ok()) throw ContentError(doc.error);
+    return std::move(doc.value);
 }
 
 GameObject* ContentLoader::LoadTemplate(const std::string& name) {
     auto& store = TemplateStore();
     if (auto it = store.find(name); it != store.end()) return it->second;
-    auto& loading = TemplatesLoading();
-    for (auto& n : loading)
-        if (n == name) throw ContentError("Templates/" + name + ".json: includes itself");
     std::string rel = "Templates/" + name + ".json";
+    auto& loading = TemplatesLoading();
+    if (std::find(loading.begin(), loading.end(), name) != loading.end())
+        throw ContentError(rel + ": the template includes itself (" + Chain(loading, name) + ")");
+    if (loading.size() >= kMaxIncludeDepth)
+        throw ContentError(rel + ": templates include each other more than " + std::to_string(kMaxIncludeDepth) +
+                           " deep (" + Chain(loading, name) + ")");
     Json doc = ParseFile(rel);
     loading.push_back(name);
-    Builder b(rel);
-    GameObject* root = nullptr;
-    try {
-        root = b.BuildEntry(doc, nullptr);
-        b.ctx.RunFixups();
-    } catch (...) {
-        loading.pop_back();
-        b.Abort();
-        throw;
-    }
-    loading.pop_back();
+    struct Loaded {
+        ~Loaded() { TemplatesLoading().pop_back(); }
+    } popWhenDone;
+    ContentBuilder b(rel);
+    b.AddRoot(doc);
+    b.Finish(true);
+    GameObject* root = b.Take().front();
     store[name] = root;
     return root;
 }
@@ -415,48 +271,36 @@ GameObject* ContentLoader::TryLoadTemplate(const std::string& name) {
     try {
         return LoadTemplate(name);
     } catch (const ContentError& e) {
-        Log::Error(e.what());
+        Log::ContentError(e.what());
         return nullptr;
     }
 }
 
 GameObject* ContentLoader::BuildDetached(const Json& entry, const std::string& file) {
-    Builder b(file);
-    try {
-        GameObject* root = b.BuildEntry(entry, nullptr);
-        b.ctx.RunFixups();
-        return root;
-    } catch (...) {
-        b.Abort();
-        throw;
-    }
+    ContentBuilder b(file);
+    b.AddRoot(entry);
+    b.Finish(true);
+    return b.Take().front();
 }
 
 std::vector<GameObject*> ContentLoader::BuildScene(const Json& doc, const std::string& file, Scene* scene) {
-    Builder b(file);
-    std::vector<GameObject*> roots;
-    try {
-        if (!doc.is_object()) b.ctx.Fail("expected a scene object");
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            if (it.key() == "objects") continue;
-            if (!it.key().empty() && it.key()[0] == '$') continue;
-            LoadContext::Scope s(b.ctx, it.key());
-            b.ctx.Fail("unknown key \"" + it.key() + "\"");
-        }
-        auto objs = doc.find("objects");
-        if (objs != doc.end()) {
-            LoadContext::Scope s(b.ctx, "objects");
-            if (!objs->is_array()) b.ctx.Fail("expected an array");
-            for (size_t i = 0; i < objs->size(); ++i) {
-                LoadContext::Scope si(b.ctx, "[" + std::to_string(i) + "]");
-                roots.push_back(b.BuildEntry((*objs)[i], nullptr));
-            }
-        }
-        b.ctx.RunFixups();
-    } catch (...) {
-        b.Abort();
-        throw;
+    ContentBuilder b(file);
+    if (!doc.is_object()) b.ctx.Fail("expected a scene object, got " + detail::Describe(doc));
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "objects" || (!it.key().empty() && it.key()[0] == '$')) continue;
+        LoadContext::Scope s(b.ctx, it.key());
+        Log::ContentError(b.ctx.Message("unknown key \"" + it.key() + "\""));
     }
+    if (auto objs = doc.find("objects"); objs != doc.end()) {
+        LoadContext::Scope s(b.ctx, "objects");
+        if (!objs->is_array()) b.ctx.Fail("expected an array of objects, got " + detail::Describe(*objs));
+        for (size_t i = 0; i < objs->size(); ++i) {
+            LoadContext::Scope si(b.ctx, "[" + std::to_string(i) + "]");
+            b.AddRootOrSkip((*objs)[i]);
+        }
+    }
+    b.Finish(false);
+    std::vector<GameObject*> roots = b.Take();
     for (GameObject* r : roots) Place(r, nullptr, scene);
     return roots;
 }
@@ -467,30 +311,27 @@ Asset* ContentLoader::LoadAsset(const std::string& path, const TypeInfo* expecte
     std::string rel = path + ".json";
     if (Assets::Resolve(rel).empty()) return nullptr;
     Json doc = ParseFile(rel);
-    Builder b(rel);
-    if (!doc.is_object()) b.ctx.Fail("expected an object");
+    ContentBuilder b(rel);
+    if (!doc.is_object()) b.ctx.Fail("expected an object, got " + detail::Describe(doc));
     const TypeInfo* type = expected;
     if (auto t = doc.find("$type"); t != doc.end()) {
-        if (!t->is_string()) b.ctx.Fail("\"$type\" must be a string");
+        LoadContext::Scope s(b.ctx, "$type");
+        if (!t->is_string()) b.ctx.Fail("expected a type name, got " + detail::Describe(*t));
         type = TypeRegistry::Get().Find(t->get<std::string>());
         if (!type) b.ctx.Fail("unknown type \"" + t->get<std::string>() + "\"");
         if (expected && !type->IsA(expected)) b.ctx.Fail("\"" + type->name + "\" is not a " + expected->name);
     }
     if (!type || !type->create || !type->isObject) b.ctx.Fail("not an asset type");
-    void* raw = type->create();
-    auto* asset = dynamic_cast<Asset*>(type->toObject(raw));
-    if (!asset) {
-        type->destroy(raw);
-        b.ctx.Fail("\"" + type->name + "\" is not an asset type");
-    }
-    try {
-        type->ReadFields(raw, doc, b.ctx);
-        b.ctx.RunFixups();
-    } catch (...) {
-        type->destroy(raw);
-        throw;
-    }
+    auto destroy = [type](void* p) { type->destroy(p); };
+    std::unique_ptr<void, decltype(destroy)> raw(type->create(), destroy);
+    auto* asset = dynamic_cast<Asset*>(type->toObject(raw.get()));
+    if (!asset) b.ctx.Fail("\"" + type->name + "\" is not an asset type");
+    // A field that fails keeps its default, so one bad value does not stop the game from starting.
+    std::unique_ptr<void, decltype(destroy)> defaults(type->create(), destroy);
+    type->ReadFields(raw.get(), doc, b.ctx, defaults.get());
+    b.ctx.RunFixups([](const ContentError& e, Object*) { Log::ContentError(e.what()); });
     asset->assetPath_ = path;
+    raw.release();
     store[path] = asset;
     return asset;
 }
@@ -502,7 +343,7 @@ uint64_t ContentLoader::cacheGeneration() { return g_cacheGeneration; }
 
 void ContentLoader::ClearCaches() {
     ++g_cacheGeneration;
-    for (auto& [n, g] : TemplateStore()) DeleteDetached(g);
+    for (auto& [n, g] : TemplateStore()) FreeDetached(g);
     TemplateStore().clear();
     for (auto& [n, a] : AssetStore()) delete a;
     AssetStore().clear();
@@ -521,6 +362,18 @@ void ContentLoader::AttachQuietly(GameObject* g, Component* c, bool enabled) {
     c->gameObject_ = g;
     c->enabled_ = enabled;
     g->components_.emplace_back(c);
+}
+void ContentLoader::UnlinkQuietly(GameObject* child) {
+    Transform* parent = child->transform_.parent_;
+    if (!parent) return;
+    std::erase(parent->children_, &child->transform_);
+    child->transform_.parent_ = nullptr;
+    child->transform_.MarkDirty();
+}
+void ContentLoader::FreeDetached(GameObject* root) {
+    if (!root) return;
+    for (Transform* c : root->transform()->children()) FreeDetached(c->gameObject());
+    delete root;
 }
 void ContentLoader::LinkQuietly(GameObject* child, GameObject* parent) {
     child->transform_.parent_ = &parent->transform_;

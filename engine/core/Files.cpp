@@ -276,6 +276,12 @@ void UnlockDataDir() {
     lock.dir.clear();
 }
 
+std::optional<uint64_t> Size(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 }  // namespace Files
 
 namespace Assets {

@@ -57,6 +57,8 @@ enum class DataLock {
 DataLock LockDataDir();
 // Gives the lock up (tests; a process that switches data folders).
 void UnlockDataDir();
+// Size in bytes of a regular file; nullopt when there is none to examine.
+std::optional<uint64_t> Size(const std::string& path);
 }  // namespace Files
 
 namespace Assets {

@@ -1,6 +1,10 @@
 #include "engine/core/Reflection.h"
 
+#include <cfloat>
+#include <cstdio>
+
 #include "engine/core/Component.h"
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 
 namespace rq {
@@ -14,26 +18,35 @@ std::string LoadContext::PathString() const {
     return s.empty() ? "(root)" : s;
 }
 
-void LoadContext::Fail(const std::string& message) const {
-    throw ContentError(file + ": " + PathString() + ": " + message);
-}
+std::string LoadContext::Message(const std::string& message) const { return file + ": " + PathString() + ": " + message; }
+
+void LoadContext::Fail(const std::string& message) const { throw ContentError(Message(message)); }
 
 void LoadContext::Problem(const std::string& message) {
     if (lenient) {
         // A hostile save can hold a problem per byte; the first few say enough.
         constexpr size_t kMaxWarnings = 100;
-        if (warnings.size() < kMaxWarnings) warnings.push_back(file + ": " + PathString() + ": " + message);
+        if (warnings.size() < kMaxWarnings) warnings.push_back(Message(message));
         return;
     }
     Fail(message);
 }
 
-void LoadContext::RunFixups() {
+void LoadContext::RunFixups(const FixupError& onError) {
     // Fixups may add more (a reference inside a freshly resolved record); run until none remain.
+    const std::vector<std::string> base = path;
     while (!fixups.empty()) {
         auto list = std::move(fixups);
         fixups.clear();
-        for (auto& f : list) f();
+        for (auto& f : list) {
+            try {
+                f.run();
+            } catch (const ContentError& e) {
+                path = base;
+                if (!onError) throw;
+                onError(e, f.owner);
+            }
+        }
     }
 }
 
@@ -72,7 +85,11 @@ void* TypeInfo::CastTo(void* self, const TypeInfo* level) const {
     return t ? self : nullptr;
 }
 
-void TypeInfo::ReadFields(void* self, const Json& j, LoadContext& ctx) const {
+void TypeInfo::ReadFields(void* self, const Json& j, LoadContext& ctx, const void* defaults) const {
+    if (!j.is_object()) {
+        ctx.Problem("expected an object of fields for " + name + ", got " + detail::Describe(j));
+        return;
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (!key.empty() && key[0] == '$') continue;  // "$type" and other markers
@@ -80,10 +97,24 @@ void TypeInfo::ReadFields(void* self, const Json& j, LoadContext& ctx) const {
         const FieldInfo* f = FindField(key, &owner);
         LoadContext::Scope s(ctx, key);
         if (!f) {
-            ctx.Problem("unknown field \"" + key + "\" for " + name);
+            if (defaults && !ctx.lenient) Log::ContentError(ctx.Message("unknown field \"" + key + "\" for " + name));
+            else ctx.Problem("unknown field \"" + key + "\" for " + name);
             continue;
         }
-        f->read(CastTo(self, owner), it.value(), ctx);
+        if (!defaults) {
+            f->read(CastTo(self, owner), it.value(), ctx);
+            continue;
+        }
+        // References this field added point into a value about to be reset.
+        const size_t fixupsBefore = ctx.fixups.size();
+        try {
+            f->read(CastTo(self, owner), it.value(), ctx);
+        } catch (const ContentError& e) {
+            Log::ContentError(e.what());
+            ctx.fixups.resize(fixupsBefore);
+            CopyContext plain;
+            f->copy(CastTo(self, owner), CastTo(const_cast<void*>(defaults), owner), plain);
+        }
     }
 }
 
@@ -167,7 +198,6 @@ std::string FullName(const char* cppName) {
     return out;
 }
 
-namespace {
 std::string Describe(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";
@@ -175,10 +205,32 @@ std::string Describe(const Json& j) {
         case Json::value_t::string: return "a string";
         case Json::value_t::array: return "an array";
         case Json::value_t::object: return "an object";
-        default: return "a number";
+        case Json::value_t::number_float: {
+            double d = j.get<double>();
+            if (std::isnan(d)) return "NaN";
+            if (std::isinf(d)) return d > 0 ? "infinity" : "-infinity";
+            return j.dump();
+        }
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return j.dump();
+        default: return "a " + std::string(j.type_name());
     }
 }
-}  // namespace
+
+void IntegerProblem(LoadContext& c, const Json& j, const std::string& min, const std::string& max) {
+    if (!j.is_number()) c.Problem("expected an integer, got " + Describe(j));
+    else c.Problem("expected an integer in " + min + ".." + max + ", got " + Describe(j));
+}
+
+void FloatProblem(LoadContext& c, const Json& j, double limit) {
+    if (!j.is_number()) {
+        c.Problem("expected a number, got " + Describe(j));
+        return;
+    }
+    char bound[32];
+    std::snprintf(bound, sizeof bound, "%g", limit);
+    c.Problem(std::string("expected a finite number between -") + bound + " and " + bound + ", got " + Describe(j));
+}
 
 void WrongKind(LoadContext& c, const char* expected, const Json& got) {
     c.Fail(std::string("expected ") + expected + ", got " + Describe(got));
@@ -282,40 +334,48 @@ void* ReadPolymorphic(const Json& j, const TypeInfo* base, LoadContext& c, const
 // --- value types ---------------------------------------------------------------------------------
 
 namespace {
-bool ReadFloats(const Json& j, float* out, size_t minN, size_t maxN, LoadContext& c, const char* what) {
+constexpr const char* kXyzw[] = {"x", "y", "z", "w"};
+constexpr const char* kRectKeys[] = {"x", "y", "width", "height"};
+
+// [a, b, ...] with minN..maxN numbers, or {"x": a, ...} naming any of `keys`; every number finite
+// and within `limit`. Writes `out` only when the whole value is good.
+bool ReadFloats(const Json& j, float* out, size_t minN, size_t maxN, const char* const* keys, double limit,
+                LoadContext& c, const char* what) {
+    float f[4];
+    std::copy(out, out + maxN, f);
     if (j.is_array() && j.size() >= minN && j.size() <= maxN) {
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) {
-                LoadContext::Scope s(c, "[" + std::to_string(i) + "]");
-                c.Problem("expected a number");
+            LoadContext::Scope s(c, "[" + std::to_string(i) + "]");
+            if (!detail::ReadFloat(j[i], f[i], c, limit)) return false;
+        }
+    } else if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            LoadContext::Scope s(c, it.key());
+            const char* const* key = std::find_if(keys, keys + maxN, [&](const char* k) { return it.key() == k; });
+            if (key == keys + maxN) {
+                c.Problem(std::string("unknown key in ") + what);
                 return false;
             }
-            out[i] = j[i].get<float>();
+            if (!detail::ReadFloat(it.value(), f[key - keys], c, limit)) return false;
         }
-        return true;
+    } else {
+        c.Problem(std::string("expected ") + what + ", got " + detail::Describe(j));
+        return false;
     }
-    if (j.is_object()) {
-        static const char* keys[] = {"x", "y", "z", "w"};
-        for (size_t i = 0; i < maxN; ++i) {
-            auto it = j.find(keys[i]);
-            if (it != j.end() && it->is_number()) out[i] = it->get<float>();
-        }
-        return true;
-    }
-    c.Problem(std::string("expected ") + what);
-    return false;
+    std::copy(f, f + maxN, out);
+    return true;
 }
 }  // namespace
 
 void FieldTraits<Vector2>::Read(const Json& j, Vector2& v, LoadContext& c) {
     float f[3] = {v.x, v.y, 0};
-    if (ReadFloats(j, f, 2, 3, c, "[x, y]")) v = {f[0], f[1]};
+    if (ReadFloats(j, f, 2, 3, kXyzw, kMaxContentCoordinate, c, "[x, y]")) v = {f[0], f[1]};
 }
 
 void FieldTraits<Vector3>::Read(const Json& j, Vector3& v, LoadContext& c) {
     float f[3] = {v.x, v.y, v.z};
     if (j.is_array() && j.size() == 2) f[2] = 0;
-    if (ReadFloats(j, f, 2, 3, c, "[x, y, z]")) v = {f[0], f[1], f[2]};
+    if (ReadFloats(j, f, 2, 3, kXyzw, kMaxContentCoordinate, c, "[x, y, z]")) v = {f[0], f[1], f[2]};
 }
 
 void FieldTraits<Color>::Read(const Json& j, Color& v, LoadContext& c) {
@@ -323,25 +383,15 @@ void FieldTraits<Color>::Read(const Json& j, Color& v, LoadContext& c) {
         if (!Color::FromHex(j.get<std::string>().c_str(), v)) c.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         return;
     }
+    static constexpr const char* keys[] = {"r", "g", "b", "a"};
     float f[4] = {v.r, v.g, v.b, 1};
-    if (ReadFloats(j, f, 3, 4, c, "a colour")) v = {f[0], f[1], f[2], j.is_array() && j.size() == 3 ? 1.0f : f[3]};
+    if (ReadFloats(j, f, 3, 4, keys, detail::FloatLimit<float>(), c, "a colour"))
+        v = {f[0], f[1], f[2], j.is_array() && j.size() == 3 ? 1.0f : f[3]};
 }
 
 void FieldTraits<Rect>::Read(const Json& j, Rect& v, LoadContext& c) {
     float f[4] = {v.x, v.y, v.width, v.height};
-    if (j.is_object()) {
-        auto get = [&](const char* k, float& out) {
-            auto it = j.find(k);
-            if (it != j.end() && it->is_number()) out = it->get<float>();
-        };
-        get("x", f[0]);
-        get("y", f[1]);
-        get("width", f[2]);
-        get("height", f[3]);
-        v = {f[0], f[1], f[2], f[3]};
-        return;
-    }
-    if (ReadFloats(j, f, 4, 4, c, "[x, y, width, height]")) v = {f[0], f[1], f[2], f[3]};
+    if (ReadFloats(j, f, 4, 4, kRectKeys, kMaxContentCoordinate, c, "[x, y, width, height]")) v = {f[0], f[1], f[2], f[3]};
 }
 
 }  // namespace rq

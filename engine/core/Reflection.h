@@ -19,14 +19,20 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace rq {
 
-using Json = nlohmann::json;
+// The largest magnitude content may give a coordinate of a vector, position, rotation, scale or
+// rectangle. Levels span a few hundred units; far beyond that float steps grow past a pixel and
+// Box2D asserts, so a bigger value is a broken file, not a big level.
+inline constexpr float kMaxContentCoordinate = 1e6f;
+
 class GameObject;
 class Component;
 class TypeInfo;
@@ -53,15 +59,28 @@ struct LoadContext {
     // Save files: unknown members are ignored and values of the wrong kind keep their default.
     bool lenient = false;
     ReferenceResolver* resolver = nullptr;
-    // References are assigned after the whole tree exists, so they may point forwards.
-    std::vector<std::function<void()>> fixups;
+    // References are assigned after the whole tree exists, so they may point forwards. Each fixup
+    // remembers the object being built when it was added, so a reference that fails can take that
+    // object out rather than the whole file.
+    struct Fixup {
+        std::function<void()> run;
+        Object* owner = nullptr;
+    };
+    std::vector<Fixup> fixups;
+    Object* owner = nullptr;
     std::vector<std::string> warnings;
 
     [[nodiscard]] std::string PathString() const;
+    // "file: path: message", the form of every content error.
+    [[nodiscard]] std::string Message(const std::string& message) const;
     [[noreturn]] void Fail(const std::string& message) const;
     // In lenient mode records a warning and returns; otherwise throws.
     void Problem(const std::string& message);
-    void RunFixups();
+    void AddFixup(std::function<void()> run) { fixups.push_back({std::move(run), owner}); }
+    using FixupError = std::function<void(const ContentError&, Object* owner)>;
+    // Runs every fixup (and those they add). Without `onError` the first failure throws; with it,
+    // each failure is handed over with its owner and the rest still run.
+    void RunFixups(const FixupError& onError = nullptr);
 
     struct Scope {
         LoadContext& ctx;
@@ -131,7 +150,9 @@ public:
     [[nodiscard]] void* CastTo(void* self, const TypeInfo* level) const;
 
     // Whole-record operations over all fields, bases first.
-    void ReadFields(void* self, const Json& j, LoadContext& ctx) const;
+    // With `defaults` (another instance of this type, as freshly made), a field that fails is
+    // reported as a content error and takes its value from there; the other fields still read.
+    void ReadFields(void* self, const Json& j, LoadContext& ctx, const void* defaults = nullptr) const;
     void WriteFields(const void* self, Json& j, SaveContext& ctx) const;
     void CopyFields(void* dst, const void* src, CopyContext& ctx) const;
 };
@@ -178,6 +199,69 @@ struct EnumNames {
 namespace detail {
 [[noreturn]] void WrongKind(LoadContext& c, const char* expected, const Json& got);
 bool CheckKind(LoadContext& c, bool ok, const char* expected, const Json& got);
+// "a string", "an array", "1e+30", "NaN": what a value is, for messages.
+std::string Describe(const Json& j);
+
+// A JSON integer, or a whole floating-point number, that T can hold; false (out untouched) for
+// anything else, so nothing wraps or converts out of range.
+template <class T>
+[[nodiscard]] bool ToInteger(const Json& j, T& out) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<Json::number_unsigned_t>();
+        if (!std::in_range<T>(u)) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto i = j.get<Json::number_integer_t>();
+        if (!std::in_range<T>(i)) return false;
+        out = static_cast<T>(i);
+        return true;
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        // Range first: converting NaN or an out-of-range double to an integer is undefined.
+        if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            d < std::ldexp(1.0, std::numeric_limits<T>::digits) && d == std::trunc(d)) {
+            out = static_cast<T>(d);
+            return true;
+        }
+    }
+    return false;
+}
+// Reports why `j` is not an integer in min..max.
+void IntegerProblem(LoadContext& c, const Json& j, const std::string& min, const std::string& max);
+template <class T>
+bool ReadInteger(const Json& j, T& out, LoadContext& c) {
+    if (ToInteger(j, out)) return true;
+    IntegerProblem(c, j, std::to_string(+std::numeric_limits<T>::min()), std::to_string(+std::numeric_limits<T>::max()));
+    return false;
+}
+
+// The most a floating-point field may hold: what T can represent (a double past a float's range
+// would convert to infinity, or worse).
+template <class T>
+constexpr double FloatLimit() {
+    return std::numeric_limits<T>::max() < std::numeric_limits<double>::max()
+               ? static_cast<double>(std::numeric_limits<T>::max())
+               : std::numeric_limits<double>::max();
+}
+// A finite number no larger in magnitude than `limit`; false (out untouched) for anything else.
+template <class T>
+[[nodiscard]] bool ToFloat(const Json& j, T& out, double limit = FloatLimit<T>()) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > limit) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+void FloatProblem(LoadContext& c, const Json& j, double limit);
+template <class T>
+bool ReadFloat(const Json& j, T& out, LoadContext& c, double limit = FloatLimit<T>()) {
+    if (ToFloat(j, out, limit)) return true;
+    FloatProblem(c, j, limit);
+    return false;
+}
 }  // namespace detail
 
 template <>
@@ -191,31 +275,14 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& j, T& v, LoadContext& c) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.get<T>();
-            return;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            // Range first: converting NaN or an out-of-range double to an integer is undefined.
-            if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d < std::ldexp(1.0, std::numeric_limits<T>::digits) && d == std::trunc(d)) {
-                v = static_cast<T>(d);
-                return;
-            }
-        }
-        if (detail::CheckKind(c, false, "an integer", j)) {}
-    }
+    static void Read(const Json& j, T& v, LoadContext& c) { detail::ReadInteger(j, v, c); }
     static void Write(const T& v, Json& j, SaveContext&) { j = v; }
     static void Copy(T& d, const T& s, CopyContext&) { d = s; }
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const Json& j, T& v, LoadContext& c) {
-        if (detail::CheckKind(c, j.is_number(), "a number", j)) v = j.get<T>();
-    }
+    static void Read(const Json& j, T& v, LoadContext& c) { detail::ReadFloat(j, v, c); }
     static void Write(const T& v, Json& j, SaveContext&) { j = v; }
     static void Copy(T& d, const T& s, CopyContext&) { d = s; }
 };
@@ -233,8 +300,9 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static void Read(const Json& j, T& v, LoadContext& c) {
-        if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<U>());
+        if (j.is_number()) {
+            U u{};
+            if (detail::ReadInteger(j, u, c)) v = static_cast<T>(u);
             return;
         }
         if (j.is_string()) {
@@ -383,13 +451,19 @@ public:
     }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*m)(int)) {
-        return AddMethod(name, MethodInfo::Arg::Int,
-                         [m](void* s, const Json& a) { (static_cast<T*>(s)->*m)(a.is_number() ? a.get<int>() : 0); });
+        // Arguments are checked when the list loads; one that does not fit still never converts.
+        return AddMethod(name, MethodInfo::Arg::Int, [m](void* s, const Json& a) {
+            int v = 0;
+            (void)detail::ToInteger(a, v);
+            (static_cast<T*>(s)->*m)(v);
+        });
     }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*m)(float)) {
         return AddMethod(name, MethodInfo::Arg::Float, [m](void* s, const Json& a) {
-            (static_cast<T*>(s)->*m)(a.is_number() ? a.get<float>() : 0.0f);
+            float v = 0.0f;
+            (void)detail::ToFloat(a, v);
+            (static_cast<T*>(s)->*m)(v);
         });
     }
     template <class C>
@@ -464,7 +538,6 @@ const TypeInfo* FieldTraits<T, std::enable_if_t<!std::is_base_of_v<Object, T>>>:
 
 template <class T>
 void FieldTraits<Ref<T>>::Read(const Json& j, Ref<T>& v, LoadContext& c) {
-    bool ok = true;
     const TypeInfo* wanted = std::is_same_v<T, GameObject> ? nullptr : TypeRegistry::Get().Of<T>();
     if (j.is_null()) {
         v = nullptr;
@@ -475,7 +548,7 @@ void FieldTraits<Ref<T>>::Read(const Json& j, Ref<T>& v, LoadContext& c) {
     LoadContext* ctx = &c;
     std::vector<std::string> path = c.path;
     Json copy = j;
-    c.fixups.push_back([target, ctx, path, copy, wanted]() mutable {
+    c.AddFixup([target, ctx, path, copy, wanted]() mutable {
         auto saved = ctx->path;
         ctx->path = path;
         bool good = true;
@@ -487,7 +560,6 @@ void FieldTraits<Ref<T>>::Read(const Json& j, Ref<T>& v, LoadContext& c) {
         }
         ctx->path = saved;
     });
-    (void)ok;
 }
 
 template <class T>

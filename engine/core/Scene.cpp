@@ -2,11 +2,16 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace rq {
+
+namespace {
+constexpr const char* kBuildSettings = "Scenes/BuildSettings.json";
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
@@ -44,13 +49,24 @@ void SceneManager::ReadBuildSettings() {
     active_ = untitled.get();
     scenes_.push_back(std::move(untitled));
     buildScenes_.clear();
+    // No build list: only scenes given by SetBuildScenes (tests) exist.
+    if (Assets::Resolve(kBuildSettings).empty()) return;
+    LoadContext ctx;
+    ctx.file = kBuildSettings;
     try {
-        Json j = ContentLoader::ParseFile("Scenes/BuildSettings.json");
-        if (j.contains("scenes") && j["scenes"].is_array())
-            for (auto& s : j["scenes"])
-                if (s.is_string()) buildScenes_.push_back(s.get<std::string>());
-    } catch (const ContentError&) {
-        // No build list: only scenes given by SetBuildScenes (tests) exist.
+        Json j = ContentLoader::ParseFile(kBuildSettings);
+        auto scenes = j.is_object() ? j.find("scenes") : j.end();
+        if (scenes == j.end() || !scenes->is_array()) ctx.Fail("expected {\"scenes\": [names]}");
+        LoadContext::Scope s(ctx, "scenes");
+        for (size_t i = 0; i < scenes->size(); ++i) {
+            LoadContext::Scope si(ctx, "[" + std::to_string(i) + "]");
+            const Json& name = (*scenes)[i];
+            // A scene left out would shift every build index after it: keep the place.
+            if (!name.is_string()) Log::ContentError(ctx.Message("expected a scene name, got " + detail::Describe(name)));
+            buildScenes_.push_back(name.is_string() ? name.get<std::string>() : std::string());
+        }
+    } catch (const ContentError& e) {
+        Log::ContentError(e.what());
     }
 }
 
@@ -95,13 +111,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     AsyncOperation* raw = op.get();
     // Reading and parsing happen off the main thread; building objects never does.
     op->worker_ = std::thread([raw, full, rel] {
-        auto text = full.empty() ? std::nullopt : Files::ReadText(full);
-        if (!text) {
-            raw->error_ = rel + ": cannot read the file";
-        } else {
-            raw->document_ = Json::parse(*text, nullptr, false);
-            if (raw->document_.is_discarded()) raw->error_ = rel + ": malformed JSON";
-        }
+        ParsedJson parsed = ContentLoader::ReadDocument(full, rel);
+        raw->document_ = std::move(parsed.value);
+        raw->error_ = std::move(parsed.error);
         raw->parsed_ = true;
     });
     async_.push_back(op);

@@ -1,48 +1,11 @@
 #include "framework/core/data/DataHelper.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
 
 namespace PFramework {
 
-namespace {
-
 using rq::Json;
-
-// nlohmann's DOM builder behind a depth limit: a file of nested one-byte arrays would otherwise
-// build a tree as deep as the file is long.
-class BoundedSax {
-public:
-    explicit BoundedSax(Json& root) : dom_(root, false) {}
-
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return dom_.number_float(v, s); }
-    bool string(Json::string_t& v) { return dom_.string(v); }
-    bool binary(Json::binary_t& v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
-    bool key(Json::string_t& v) { return dom_.key(v); }
-    bool end_object() { --depth_; return dom_.end_object(); }
-    bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
-    bool end_array() { --depth_; return dom_.end_array(); }
-    bool parse_error(std::size_t pos, const std::string& tok, const nlohmann::detail::exception& e) {
-        failed_ = true;
-        return dom_.parse_error(pos, tok, e);
-    }
-    [[nodiscard]] bool failed() const { return failed_ || dom_.is_errored(); }
-
-private:
-    bool Enter() {
-        if (++depth_ > DataHelper::kMaxDepth) failed_ = true;
-        return !failed_;
-    }
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    int depth_ = 0;
-    bool failed_ = false;
-};
-
-}  // namespace
 
 rq::Json DataHelper::ToJson(const rq::TypeInfo* type, const void* self) {
     Json doc = Json::object();
@@ -55,15 +18,9 @@ std::vector<uint8_t> DataHelper::Encode(const rq::Json& doc) { return Json::to_c
 
 std::optional<rq::Json> DataHelper::Decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > kMaxFileBytes) return std::nullopt;
-    Json root;
-    BoundedSax sax(root);
-    try {
-        bool ok = Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true);
-        if (!ok || sax.failed() || !root.is_object()) return std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    return root;
+    rq::ParsedJson parsed = rq::JsonReader::ParseCbor(bytes, kMaxDepth);
+    if (!parsed.ok() || !parsed.value.is_object()) return std::nullopt;
+    return std::move(parsed.value);
 }
 
 std::optional<rq::Json> DataHelper::ReadDocument(const std::string& filePath) {

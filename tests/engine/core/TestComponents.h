@@ -1,9 +1,12 @@
 // Small components that record what the engine does to them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Content.h"
+#include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
@@ -46,6 +49,49 @@ public:
             .Method("SetValue", &Linker::SetValue);
     }
     void SetValue(int v) { _value = v; }
+};
+
+// One field of each kind content range-checks.
+class Numbers : public rq::Component {
+public:
+    enum class Kind : uint8_t { A, B };
+    int8_t _small = 0;
+    uint32_t _mask = 0;
+    float _speed = 0;
+    Kind _kind = Kind::A;
+    rq::Vector2 _offset;
+    rq::Rect _area;
+    rq::EventList _events;
+    int count = 0;
+    float scale = 0;
+    static void Reflect(rq::TypeBuilder<Numbers>& t) {
+        t.Field("_small", &Numbers::_small)
+            .Field("_mask", &Numbers::_mask)
+            .Field("_speed", &Numbers::_speed)
+            .Field("_kind", &Numbers::_kind)
+            .Field("_offset", &Numbers::_offset)
+            .Field("_area", &Numbers::_area)
+            .Field("_events", &Numbers::_events)
+            .Method("SetCount", &Numbers::SetCount)
+            .Method("SetScale", &Numbers::SetScale);
+    }
+    void SetCount(int v) { count = v; }
+    void SetScale(float v) { scale = v; }
+};
+
+// A configuration asset.
+class Settings : public rq::Asset {
+public:
+    int _lives = 3;
+    float _speed = 1;
+    std::string _title = "untitled";
+    std::vector<int> _levels{1, 2};
+    static void Reflect(rq::TypeBuilder<Settings>& t) {
+        t.Field("_lives", &Settings::_lives)
+            .Field("_speed", &Settings::_speed)
+            .Field("_title", &Settings::_title)
+            .Field("_levels", &Settings::_levels);
+    }
 };
 
 }  // namespace Fx

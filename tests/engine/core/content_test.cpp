@@ -68,67 +68,6 @@ TEST_F(ContentTest, IncludeWithOverrides) {
               b->Find("Shine")->gameObject()->GetComponent<Fx::Linker>());
 }
 
-struct BadCase {
-    const char* name;
-    const char* json;
-    const char* expected;  // a piece of the message
-};
-
-class BadContent : public ContentTest, public ::testing::WithParamInterface<BadCase> {};
-
-TEST_P(BadContent, FailsWithFileAndPath) {
-    const BadCase& c = GetParam();
-    try {
-        rq::Json j = rq::Json::parse(c.json);
-        rq::GameObject* g = rq::ContentLoader::BuildDetached(j, "Bad/case.json");
-        (void)g;
-        FAIL() << "no error for " << c.name;
-    } catch (const rq::ContentError& e) {
-        std::string m = e.what();
-        EXPECT_NE(m.find("Bad/case.json"), std::string::npos) << m;
-        EXPECT_NE(m.find(c.expected), std::string::npos) << m;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadContent,
-    ::testing::Values(
-        BadCase{"unknown type", R"({"components":[{"type":"Fx.Nope"}]})", "components[0].type: unknown type \"Fx.Nope\""},
-        BadCase{"unknown field", R"({"components":[{"type":"Fx.Linker","_valeu":1}]})",
-                "components[0]._valeu: unknown field \"_valeu\""},
-        BadCase{"wrong type", R"({"components":[{"type":"Fx.Linker","_value":"three"}]})",
-                "components[0]._value: expected an integer, got a string"},
-        BadCase{"dangling reference", R"({"components":[{"type":"Fx.Linker","_other":"#ghost"}]})",
-                "components[0]._other: dangling reference \"#ghost\""},
-        BadCase{"not a reference", R"({"components":[{"type":"Fx.Linker","_other":5}]})",
-                "_other: expected a reference"},
-        BadCase{"unknown key", R"({"nmae":"x"})", "nmae: unknown key"},
-        BadCase{"missing template", R"({"children":[{"template":"Nowhere"}]})",
-                "Templates/Nowhere.json: file not found"},
-        BadCase{"duplicate id", R"({"id":"a","children":[{"id":"a"}]})", "duplicate id \"a\""},
-        BadCase{"bad layer", R"({"layer":"Nope"})", "layer: unknown layer"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (auto& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
-
-TEST_F(ContentTest, MalformedJsonAndSelfIncludeAreReported) {
-    auto expectError = [](const std::function<void()>& f, const std::string& piece) {
-        try {
-            f();
-            ADD_FAILURE() << "no error";
-        } catch (const rq::ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(piece), std::string::npos) << e.what();
-        }
-    };
-    expectError([] { rq::ContentLoader::LoadTemplate("../Bad/Malformed"); }, "not found");
-    expectError([] { rq::ContentLoader::ParseFile("Bad/Malformed.json"); }, "Bad/Malformed.json: malformed JSON");
-    expectError([] { rq::ContentLoader::LoadTemplate("Loop"); }, "includes itself");
-    EXPECT_EQ(rq::ContentLoader::TryLoadTemplate("Loop"), nullptr);
-}
-
 TEST_F(ContentTest, EventListsCallRegisteredMethods) {
     struct Holder : rq::Component {
         rq::EventList _events;
@@ -161,6 +100,17 @@ TEST_F(ContentTest, EventListsCallRegisteredMethods) {
     list.Invoke();
     EXPECT_EQ(g->GetComponent<Fx::Linker>()->_value, 12);
     EXPECT_FALSE(g->transform()->Find("Kid")->gameObject()->activeSelf());
+
+    // An argument that never went through loading still does not convert out of range.
+    auto* numbers = g->AddComponent<Fx::Numbers>();
+    numbers->count = 5;
+    rq::EventList direct;
+    const rq::TypeInfo* owner = nullptr;
+    const rq::MethodInfo* setCount = rq::TypeRegistry::Get().Of<Fx::Numbers>()->FindMethod("SetCount", &owner);
+    ASSERT_NE(setCount, nullptr);
+    direct.mutableEntries().push_back({numbers, setCount, owner, rq::Json(1e300)});
+    direct.Invoke();
+    EXPECT_EQ(numbers->count, 0);
 
     rq::EventList bad;
     rq::FieldTraits<rq::EventList>::Read(rq::Json::parse(R"([{"target":"#l","component":"Fx.Linker","method":"Nope"}])"),

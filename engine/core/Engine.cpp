@@ -30,10 +30,12 @@ Engine::~Engine() {
     for (auto& s : systems_) s.system->Shutdown();
     SceneManager::Get().UnloadAll();
     FlushDestroys();
-    // Whatever is left (persistent objects) goes now.
-    while (!objects_.empty()) {
-        GameObject* root = objects_.back()->transform()->root()->gameObject();
-        DestroyNow(root);
+    // Whatever is left (persistent objects) goes now; a destroy hook may still make objects.
+    for (int round = 0; round < 16 && !objects_.empty(); ++round) {
+        std::vector<GameObject*> roots;
+        for (GameObject* g : objects_)
+            if (!g->transform()->parent()) roots.push_back(g);
+        DestroyNow(roots);
     }
     routines_.Clear();
     ContentLoader::ClearCaches();
@@ -240,42 +242,58 @@ void Engine::DestroyNow(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject* go) {
-    if (!go) return;
-    go->SetActive(false);
-    std::vector<GameObject*> tree;
-    CollectTree(go, tree);
-    // Destroy hooks first (leaves last), then free memory, so hooks can still read their parents.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* g = *it;
-        for (auto& c : g->components_) {
-            routines_.StopOwnedBy(c.get());
-            RemoveFromSteps(c.get());
-            c->InvalidateHandles();
-            if (c->awoken_ && !c->destroyed_) {
+    if (go) DestroyNow(std::vector<GameObject*>{go});
+}
+
+void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
+    // Every destroy hook of every tree runs before any memory is freed: a scene is torn down in no
+    // particular order, and a source saying goodbye to its listeners (a popup's closed callback)
+    // must not reach one that was freed a moment earlier.
+    std::vector<std::vector<GameObject*>> trees;
+    trees.reserve(roots.size());
+    for (GameObject* go : roots) {
+        if (!go) continue;
+        go->SetActive(false);
+        CollectTree(go, trees.emplace_back());
+    }
+    for (auto& tree : trees) {
+        // Leaves first, so hooks can still read their parents.
+        for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+            GameObject* g = *it;
+            for (auto& c : g->components_) {
+                routines_.StopOwnedBy(c.get());
+                RemoveFromSteps(c.get());
+                c->InvalidateHandles();
+                if (c->awoken_ && !c->destroyed_) {
+                    c->destroyed_ = true;
+                    c->OnDestroy();
+                    c->InternalDestroy();
+                }
                 c->destroyed_ = true;
-                c->OnDestroy();
-                c->InternalDestroy();
             }
-            c->destroyed_ = true;
+            g->InvalidateHandles();
         }
-        g->InvalidateHandles();
     }
-    if (Transform* p = go->transform()->parent()) {
-        auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), go->transform()), sib.end());
-        go->transform()->parent_ = nullptr;
+    for (auto& tree : trees) {
+        GameObject* go = tree.front();
+        if (Transform* p = go->transform()->parent()) {
+            auto& sib = p->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), go->transform()), sib.end());
+            go->transform()->parent_ = nullptr;
+        }
+        // A destroy hook may have queued another part of this very tree (a sibling it owns); that
+        // entry must not outlive the memory freed here.
+        std::erase_if(trashRoots_, [&](GameObject* q) { return std::find(tree.begin(), tree.end(), q) != tree.end(); });
+        std::erase_if(trashComponents_, [&](Component* q) {
+            return std::find(tree.begin(), tree.end(), q->gameObject_) != tree.end();
+        });
     }
-    // A destroy hook may have queued another part of this very tree (a sibling it owns); that
-    // entry must not outlive the memory freed here.
-    std::erase_if(trashRoots_, [&](GameObject* q) { return std::find(tree.begin(), tree.end(), q) != tree.end(); });
-    std::erase_if(trashComponents_, [&](Component* q) {
-        return std::find(tree.begin(), tree.end(), q->gameObject_) != tree.end();
-    });
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        Unregister(*it);
-        (*it)->transform()->children_.clear();
-        delete *it;
-    }
+    for (auto& tree : trees)
+        for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+            Unregister(*it);
+            (*it)->transform()->children_.clear();
+            delete *it;
+        }
 }
 
 void Engine::FlushDestroys() {

@@ -79,6 +79,8 @@ public:
     void QueueDestroy(GameObject* go, float delay);
     void QueueDestroy(Component* c, float delay);
     void DestroyNow(GameObject* go);
+    // Destroys several trees at once: all their destroy hooks run before any of them is freed.
+    void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyNow(Component* c);
     void FlushDestroys();
     void RunPendingStarts();

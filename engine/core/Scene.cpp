@@ -158,7 +158,7 @@ void SceneManager::DoLoad(int buildIndex, const Json* preparsed) {
         for (GameObject* g : e->objects())
             if (!g->transform()->parent() && g->scene() != persistent_.get()) roots.push_back(g);
         for (GameObject* r : roots) r->SetActive(false);
-        for (GameObject* r : roots) e->DestroyNow(r);
+        e->DestroyNow(roots);
     }
     for (auto& s : scenes_) s->loaded_ = false;
     std::erase_if(scenes_, [](auto& s) { return !s->loaded_ && s->buildIndex_ < 0; });
@@ -190,7 +190,7 @@ void SceneManager::UnloadAll() {
     for (GameObject* g : e->objects())
         if (!g->transform()->parent()) roots.push_back(g);
     for (GameObject* r : roots) r->SetActive(false);
-    for (GameObject* r : roots) e->DestroyNow(r);
+    e->DestroyNow(roots);
     for (auto& op : async_)
         if (op->worker_.joinable()) op->worker_.join();
     async_.clear();

@@ -55,10 +55,12 @@ public:
 
     void EndOfFrame() override {
         if (finished_) return;
-        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ &&
-                            rq::SceneManager::Get().GetActiveScene() &&
-                            rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
-        if (menuAfterEnd || rq::Time::time() >= maxSeconds_) Finish();
+        bool menu = rq::SceneManager::Get().GetActiveScene() &&
+                    rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
+        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ && menu;
+        // A level that could not be played went back to the menu: nothing more will happen.
+        bool abandoned = menu && Game::GameHelper::LevelAbandoned();
+        if (menuAfterEnd || abandoned || rq::Time::time() >= maxSeconds_) Finish();
     }
 
     void Finish() {

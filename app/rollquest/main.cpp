@@ -18,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
         // The layers go after the engine, so nothing in a scene outlives the systems it uses.
         rq::Plugins::ShutdownAll();
         code = std::max(code, rqapp::ExitCodeRequested());
+        // Otherwise the first failure reported during the run decides (a content error is 3).
+        if (code == 0) code = rq::Failures::ExitCode();
     } catch (const rq::ContentError& e) {
         std::fprintf(stderr, "rollquest: bad content: %s\n", e.what());
         code = 3;

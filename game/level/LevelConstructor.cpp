@@ -22,8 +22,6 @@ using PFramework::GameEvent;
 using PFramework::Messenger;
 
 namespace {
-constexpr const char* kGameConfigFile = "SingletonAssets/Game.GameConfig.json";
-
 // "Templates/Levels/Level_003.json" for the level the index plays.
 std::string LevelFileOf(int levelIndex) {
     const auto& names = TemplateFactory::LevelTemplates();
@@ -41,27 +39,16 @@ int LevelConstructor::MapIndexOf(int levelIndex, int levelsPerMap, int mapCount)
 }
 
 const MapConfig* LevelConstructor::MapOf(int levelIndex) {
+    // An empty list or a level count below one is reported by the configuration itself.
     const auto& maps = GameConfig::MapConfigs();
-    if (maps.empty()) {
-        rq::Log::ContentError(std::string(kGameConfigFile) + ": _mapConfigs: the list is empty; the level has no map theme");
-        return nullptr;
-    }
-    if (GameConfig::MapLevelCount() <= 0)
-        rq::Log::ContentError(std::string(kGameConfigFile) + ": _mapLevelCount: must be positive, got " +
-                              std::to_string(GameConfig::MapLevelCount()) + "; every level uses the first map");
     const int index = MapIndexOf(levelIndex, GameConfig::MapLevelCount(), static_cast<int>(maps.size()));
-    return &maps[static_cast<size_t>(index)];
+    return index < 0 ? nullptr : &maps[static_cast<size_t>(index)];
 }
 
 void LevelConstructor::Awake() {
     const MapConfig* map = MapOf(DataMain::LevelIndex());
     GameStatic::ConstructMapConfig(map);
-    // A broken backdrop is not worth the level: play without it.
-    try {
-        if (const rq::GameObject* background = map ? map->ObjBackground() : nullptr) rq::Instantiate(background);
-    } catch (const rq::ContentError& e) {
-        rq::Log::ContentError(e.what());
-    }
+    if (const rq::GameObject* background = map ? map->ObjBackground() : nullptr) rq::Instantiate(background);
 }
 
 void LevelConstructor::Start() { StartRoutine(Construct()); }

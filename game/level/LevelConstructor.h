@@ -32,7 +32,7 @@ public:
     // The map of a level index: levels come in runs of `levelsPerMap`, and the maps repeat.
     // -1 without maps; every level is on the first map when `levelsPerMap` is not positive.
     [[nodiscard]] static int MapIndexOf(int levelIndex, int levelsPerMap, int mapCount);
-    // The configured map of a level, null (reported) when the configuration has none.
+    // The configured map of a level, null when the configuration has none.
     [[nodiscard]] static const MapConfig* MapOf(int levelIndex);
     // Where the ball stands when spawned at `pos`: on the first collider below, else at `pos`.
     [[nodiscard]] static rq::Vector2 GroundedSpawnPoint(rq::Vector2 pos);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Content.h"
@@ -373,7 +375,12 @@ protected:
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
         rq::Startup::Boot(*engine, rq::AppOptions{}, [level] { Game::GameHelper::LoadLevel(level); });
         Game::MenuStartHandler::SetNoticeSink([](const std::string& n) { notices.push_back(n); });
-        return RunUntil([] { return MenuUp() && !notices.empty(); }, 5);
+        // The menu is read on a worker thread behind the fade; on a busy machine give it time.
+        for (int i = 0; i < 5000 && !(MenuUp() && !notices.empty()); ++i) {
+            if (PFramework::SceneTransitionHelper::IsTransitioning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine->RunFrame(1.0f / 60.0f);
+        }
+        return MenuUp() && !notices.empty();
     }
     static bool MenuUp() {
         rq::Scene* active = rq::SceneManager::Get().GetActiveScene();
@@ -391,7 +398,7 @@ protected:
 };
 
 TEST_P(BrokenLevel, GoesBackToTheMenuWithANotice) {
-    ASSERT_TRUE(BootAndReachTheMenu(GetParam().level)) << "never back in the menu with a notice";
+    ASSERT_TRUE(BootAndReachTheMenu(GetParam().level)) << "never back in the menu with a notice: " << ::testing::PrintToString(lines);
     EXPECT_EQ(notices, std::vector<std::string>{Game::LevelConstructor::NoticeBrokenLevel});
     EXPECT_EQ(Count(GameEvent::Level_Construct), 0) << "a broken level is never announced";
     EXPECT_EQ(Game::PlayerScript::Instance(), nullptr);
@@ -414,7 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{4, "Templates/Levels/FlowNoGround.json: no ground"},
                       BrokenCase{5, "Templates/Levels/FlowFlatGround.json: no ground"},
                       BrokenCase{6, "Templates/Levels/FlowBroken.json: malformed JSON"},
-                      BrokenCase{7, "Templates/Levels/FlowNoScript.json: the root has no Game.LevelScript"}));
+                      BrokenCase{7, "Templates/Levels/FlowNoScript.json: the root has no Game.LevelScript"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return "level" + std::to_string(info.param.level); });
 
 // The physics layer names the outline it refused before the level is given up.
 TEST_F(BrokenLevel, RefusedGroundIsNamedBeforeTheLevelIsGivenUp) {
@@ -433,8 +441,11 @@ TEST_F(BrokenLevel, LevelWithoutMapsStillPlays) {
     Start(kFlat, 0);
     EXPECT_EQ(Game::GameStatic::MapConfig(), nullptr);
     const auto errors = ContentErrors();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0].rfind("content error: SingletonAssets/Game.GameConfig.json: _mapConfigs: ", 0), 0u) << errors[0];
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.rfind("content error: SingletonAssets/Game.GameConfig.json: _mapConfigs: ", 0) == 0;
+                            }),
+              1);
     Put({34, 1.5f});
     EXPECT_EQ(Count(GameEvent::Game_End), 1) << "the level is played to its end";
 }

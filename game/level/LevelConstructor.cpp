@@ -1,6 +1,7 @@
 #include "game/level/LevelConstructor.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
@@ -84,8 +85,12 @@ LevelScript* LevelConstructor::SpawnLevel(std::string& problem) {
     } catch (const rq::ContentError& e) {
         // The message names the file and the path of what could not be built.
         problem = e.what();
-        return nullptr;
+    } catch (const std::exception& e) {
+        // Anything else that stops a level being built (a number the JSON parser cannot hold)
+        // leaves it just as unplayable.
+        problem = LevelFileOf(DataMain::LevelIndex()) + ": cannot be built: " + e.what();
     }
+    return nullptr;
 }
 
 LevelScript* LevelConstructor::BuildLevel(std::string& problem) {

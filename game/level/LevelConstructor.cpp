@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConstant.h"
@@ -59,6 +60,9 @@ rq::Routine LevelConstructor::Construct() {
     LevelScript* level = SpawnLevel(problem);
     if (!level) {
         Abandon(problem);
+        // A scene change asked for while the fade into this scene still runs would be dropped.
+        co_await rq::WaitUntil([] { return !PFramework::SceneTransitionHelper::IsTransitioning(); });
+        GameHelper::AbandonLevel(NoticeBrokenLevel);
         co_return;
     }
     rq::Ref<LevelScript> kept = level;
@@ -74,7 +78,6 @@ void LevelConstructor::Abandon(const std::string& problem) {
     if (rq::Object* built = rq::Object::Find(_level)) rq::Destroy(static_cast<LevelScript*>(built)->gameObject());
     _level = {};
     GameStatic::ConstructLevelScript(nullptr);
-    GameHelper::AbandonLevel(NoticeBrokenLevel);
 }
 
 LevelScript* LevelConstructor::Level() const { return static_cast<LevelScript*>(rq::Object::Find(_level)); }

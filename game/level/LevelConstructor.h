@@ -48,6 +48,7 @@ protected:
 private:
     rq::Routine Construct();
     LevelScript* BuildLevel(std::string& problem);
+    // Reports why the level cannot be played and takes down what was built of it.
     void Abandon(const std::string& problem);
 
     rq::ObjectId _level;

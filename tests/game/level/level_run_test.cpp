@@ -374,6 +374,9 @@ protected:
     bool BootAndReachTheMenu(int level) {
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
         rq::Startup::Boot(*engine, rq::AppOptions{}, [level] { Game::GameHelper::LoadLevel(level); });
+        return ReachTheMenu();
+    }
+    bool ReachTheMenu() {
         Game::MenuStartHandler::SetNoticeSink([](const std::string& n) { notices.push_back(n); });
         // The menu is read on a worker thread behind the fade; on a busy machine give it time.
         for (int i = 0; i < 5000 && !(MenuUp() && !notices.empty()); ++i) {
@@ -423,6 +426,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{6, "Templates/Levels/FlowBroken.json: malformed JSON"},
                       BrokenCase{7, "Templates/Levels/FlowNoScript.json: the root has no Game.LevelScript"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return "level" + std::to_string(info.param.level); });
+
+// Played from the menu, the level is entered through the scene fade, which is still running when
+// the level is found broken: the way back must not be dropped for it.
+TEST_F(BrokenLevel, FromTheMenuThroughTheFadeAndBack) {
+    Game::MenuStartHandler::GameInitialized = true;  // not a first launch: the menu stays up
+    engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
+    rq::Startup::Boot(*engine, rq::AppOptions{}, Game::GameHelper::SceneMenu);
+    Frames(2);
+    ASSERT_TRUE(MenuUp());
+    Game::GameHelper::LoadLevel(3);  // what the Play button does
+    ASSERT_TRUE(PFramework::SceneTransitionHelper::IsTransitioning());
+    ASSERT_TRUE(ReachTheMenu()) << "left in the broken level: " << ::testing::PrintToString(lines);
+    EXPECT_EQ(notices, std::vector<std::string>{Game::LevelConstructor::NoticeBrokenLevel});
+    EXPECT_EQ(Count(GameEvent::Level_Construct), 0);
+}
 
 // The physics layer names the outline it refused before the level is given up.
 TEST_F(BrokenLevel, RefusedGroundIsNamedBeforeTheLevelIsGivenUp) {

@@ -11,6 +11,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/skeleton/SkeletonInstance.h"
@@ -139,6 +140,14 @@ TEST_F(RenderContent, BadRigIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(Errors().size(), 2u) << "one line per rig, however many use it";
     EXPECT_TRUE(Logged("Rigs/Broken.json: bones[0].rotation: expected a number"));
     EXPECT_TRUE(Logged("Rigs/Missing.json: no such rig"));
+}
+
+TEST_F(RenderContent, MissingFontIsReportedOncePerSize) {
+    EXPECT_EQ(rq::Font::Get("Fonts/Nope.ttf", 24), nullptr);
+    EXPECT_EQ(rq::Font::Get("Fonts/Nope.ttf", 24), nullptr);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Logged("Fonts/Nope.ttf: cannot open the font"));
+    rq::Font::ClearCache();
 }
 
 }  // namespace

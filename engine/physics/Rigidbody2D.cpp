@@ -1,7 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
@@ -63,45 +62,40 @@ void Rigidbody2D::SetFixtureDensity(float density) {
 // back off; when the shapes sit far from the origin for their size nothing is left and Box2D
 // asserts. The same sums in doubles say whether enough is left to spare.
 bool Rigidbody2D::MassIsPrecise() const {
-    double area = 0, cx = 0, cy = 0, ownInertia = 0;
-    struct Piece { double a, x, y; };
-    std::vector<Piece> pieces;
+    // Area, its first moment and the inertia about the origin; doubles keep what floats lose.
+    double area = 0, mx = 0, my = 0, atOrigin = 0;
     for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
         const b2Shape* shape = f->GetShape();
         if (shape->GetType() == b2Shape::e_circle) {
             const auto* c = static_cast<const b2CircleShape*>(shape);
-            double r2 = double(c->m_radius) * c->m_radius, a = b2_pi * r2;
-            pieces.push_back({a, c->m_p.x, c->m_p.y});
-            ownInertia += 0.5 * a * r2;
+            const double r2 = double(c->m_radius) * c->m_radius, a = b2_pi * r2, x = c->m_p.x, y = c->m_p.y;
+            area += a, mx += a * x, my += a * y;
+            atOrigin += a * (0.5 * r2 + x * x + y * y);
         } else if (shape->GetType() == b2Shape::e_polygon) {
+            // Triangles fanned from the first corner, as Box2D does.
             const auto* p = static_cast<const b2PolygonShape*>(shape);
-            const b2Vec2 s = p->m_vertices[0];
+            const double sx = p->m_vertices[0].x, sy = p->m_vertices[0].y;
             double a = 0, x = 0, y = 0, i = 0;
             for (int k = 1; k + 1 < p->m_count; ++k) {
-                double ex = double(p->m_vertices[k].x) - s.x, ey = double(p->m_vertices[k].y) - s.y;
-                double fx = double(p->m_vertices[k + 1].x) - s.x, fy = double(p->m_vertices[k + 1].y) - s.y;
-                double d = ex * fy - ey * fx, t = 0.5 * d;
-                a += t;
-                x += t * (ex + fx) / 3.0;
-                y += t * (ey + fy) / 3.0;
+                const double ex = p->m_vertices[k].x - sx, ey = p->m_vertices[k].y - sy;
+                const double fx = p->m_vertices[k + 1].x - sx, fy = p->m_vertices[k + 1].y - sy;
+                const double d = ex * fy - ey * fx;
+                a += 0.5 * d;
+                x += d * (ex + fx) / 6.0;
+                y += d * (ey + fy) / 6.0;
                 i += d / 12.0 * (ex * ex + fx * ex + fx * fx + ey * ey + fy * ey + fy * fy);
             }
             if (a <= 0) return false;
-            x /= a, y /= a;
-            pieces.push_back({a, s.x + x, s.y + y});
-            ownInertia += i - a * (x * x + y * y);
+            // Moved from the first corner to the origin: I_o = I_s + a (|s + c|^2 - |c|^2), c = (x, y) / a.
+            const double cx = x / a, cy = y / a, wx = sx + cx, wy = sy + cy;
+            area += a, mx += a * wx, my += a * wy;
+            atOrigin += i + a * (wx * wx + wy * wy - cx * cx - cy * cy);
         }
     }
-    for (const Piece& p : pieces) area += p.a, cx += p.a * p.x, cy += p.a * p.y;
     if (area <= 0) return true;
-    cx /= area, cy /= area;
-    double atCenter = ownInertia, atOrigin = ownInertia;
-    for (const Piece& p : pieces) {
-        atCenter += p.a * ((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy));
-        atOrigin += p.a * (p.x * p.x + p.y * p.y);
-    }
-    // Float sums lose about 1e-7 of the total; keep a wide margin above that.
-    return atCenter > 1e-4 * atOrigin;
+    const double atCenter = atOrigin - (mx * mx + my * my) / area;
+    // Box2D's float sums lose up to about 1e-6 of the total; keep a margin above that.
+    return atCenter > 1e-5 * atOrigin;
 }
 
 // Mass is set directly (not from collider areas); the shapes only give the inertia's proportions

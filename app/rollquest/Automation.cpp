@@ -54,11 +54,13 @@ public:
 
     void EndOfFrame() override {
         if (finished_) return;
-        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ &&
-                            rq::SceneManager::Get().GetActiveScene() &&
-                            rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
+        bool menu = rq::SceneManager::Get().GetActiveScene() &&
+                    rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
+        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ && menu;
+        // A level that could not be played went back to the menu: nothing more will happen.
+        bool abandoned = menu && Game::GameHelper::LevelAbandoned();
         // Real time, not game time: a pause (time scale 0) must not hold the run forever.
-        if (menuAfterEnd || rq::Time::unscaledTime() >= maxSeconds_) Finish();
+        if (menuAfterEnd || abandoned || rq::Time::unscaledTime() >= maxSeconds_) Finish();
     }
 
     void Finish() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 namespace rq {
@@ -125,12 +127,18 @@ void RoutineScheduler::Step(Entry& e, WaitKind phase) {
         p.until = nullptr;
         leaf.resume();
         if (p.error) {
+            // A routine has no caller to throw to: what stopped it is reported, so the run's
+            // exit code says so instead of the failure vanishing into the log.
             try {
                 std::rethrow_exception(p.error);
+            } catch (const ContentError& ex) {
+                Log::ContentError(ex.what());
             } catch (const std::exception& ex) {
                 Log::Error(std::string("routine failed: ") + ex.what());
+                Failures::Report(Failure::Crash);
             } catch (...) {
                 Log::Error("routine failed");
+                Failures::Report(Failure::Crash);
             }
             e.stopped = true;
             break;

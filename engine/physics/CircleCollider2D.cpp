@@ -1,6 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsGuard.h"
 
 namespace rq {
 
@@ -12,9 +13,20 @@ void CircleCollider2D::SetRadius(float r) {
 }
 
 void CircleCollider2D::BuildShapes(b2Body* body, const ShapeFrame& frame, b2FixtureDef& def) {
+    if (!(_radius > 0) || !PhysicsGuard::Usable(_radius)) {
+        ReportShape("_radius", "must be a positive number up to " + std::to_string(int(PhysicsGuard::kMaxCoordinate)));
+        return;
+    }
+    const Vector2 center = frame.Apply(offset());
+    const float radius = _radius * std::max(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
+    if (!PhysicsGuard::Usable(center) || !PhysicsGuard::Usable(radius)) {
+        ReportShape("_offset", "the circle lies past " + std::to_string(int(PhysicsGuard::kMaxCoordinate)) + " m");
+        return;
+    }
     b2CircleShape circle;
-    circle.m_p = ToB2(frame.Apply(offset()));
-    circle.m_radius = std::max(_radius * std::max(std::fabs(frame.scale.x), std::fabs(frame.scale.y)), 1e-3f);
+    circle.m_p = ToB2(center);
+    // A scale animated down to nothing keeps a speck of a circle.
+    circle.m_radius = std::max(radius, 1e-3f);
     def.shape = &circle;
     AddFixture(body, def);
 }

@@ -1,9 +1,11 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -107,25 +109,50 @@ void Collider2D::Rebuild() {
     ShapeFrame frame;
     if (rb) {
         if (!rb->body_) return;  // the body builds its colliders when it is made
+        frame = FrameIn(rb->transform());
+        if (!PoseUsable(frame)) return;
         body_ = rb->body_;
         rigidbody_ = rb;
-        frame = FrameIn(rb->transform());
     } else {
+        frame = FrameIn(transform());
+        if (!PoseUsable(frame)) return;
         body_ = w->CreateStaticBody(this);
         ownsBody_ = true;
-        frame = FrameIn(transform());
     }
     b2FixtureDef def;
     def.friction = friction();
     def.restitution = bounciness();
     def.isSensor = _isTrigger;
-    def.density = 1;
+    // Mass is worked out by the body once all its fixtures exist (Rigidbody2D::ApplyMassData):
+    // with a density here Box2D would recompute it after every fixture, unchecked.
+    def.density = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     BuildShapes(body_, frame, def);
     builtFrame_ = frame;
     builtLayer_ = gameObject()->layer();
     syncedVersion_ = transform()->worldVersion();
     if (rb) rb->ApplyMassData();
+}
+
+// The collider's place in its body (and, for static scenery, the place of its own body) must be
+// something Box2D can hold before any shape is made from it.
+bool Collider2D::PoseUsable(const ShapeFrame& frame) {
+    const Vector3 p = transform()->position();
+    if (!PhysicsGuard::Usable(p) || !std::isfinite(transform()->eulerAngles().z)) {
+        ReportShape("position", "not a finite position within " + std::to_string(int(PhysicsGuard::kMaxCoordinate)) + " m");
+        return false;
+    }
+    if (!PhysicsGuard::Usable(frame.scale) || !PhysicsGuard::Usable(frame.translation) || !std::isfinite(frame.angle)) {
+        ReportShape("scale", "the object's scale or placement in its body is not finite or too large");
+        return false;
+    }
+    return true;
+}
+
+void Collider2D::ReportShape(const std::string& field, const std::string& what, bool leftOut) {
+    if (shapeReported_) return;
+    shapeReported_ = true;
+    PhysicsGuard::Report(this, field, leftOut ? what + "; the collider is left out" : what);
 }
 
 b2Fixture* Collider2D::AddFixture(b2Body* body, b2FixtureDef& def) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,10 +64,13 @@ protected:
     };
     virtual void BuildShapes(b2Body* body, const ShapeFrame& frame, b2FixtureDef& def) = 0;
     b2Fixture* AddFixture(b2Body* body, b2FixtureDef& def);
+    // A shape Box2D cannot take is left out and reported, once per collider.
+    void ReportShape(const std::string& field, const std::string& what, bool leftOut = true);
 
 private:
     friend class PhysicsWorld;
     [[nodiscard]] ShapeFrame FrameIn(const Transform* bodyTransform) const;
+    [[nodiscard]] bool PoseUsable(const ShapeFrame& frame);
     void UpdateFixtureMaterial();
 
     bool _isTrigger = false;
@@ -83,6 +87,7 @@ private:
     uint32_t syncedVersion_ = 0;
     ShapeFrame builtFrame_;
     int builtLayer_ = 0;
+    bool shapeReported_ = false;
 };
 
 }  // namespace rq

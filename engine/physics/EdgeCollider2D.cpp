@@ -1,6 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsGuard.h"
 
 namespace rq {
 
@@ -17,10 +18,16 @@ void EdgeCollider2D::BuildShapes(b2Body* body, const ShapeFrame& frame, b2Fixtur
     std::vector<b2Vec2> pts;
     pts.reserve(_points.size());
     for (Vector2 p : _points) {
-        b2Vec2 v = ToB2(frame.Apply(offset() + p));
+        Vector2 w = frame.Apply(offset() + p);
+        if (!PhysicsGuard::Usable(p) || !PhysicsGuard::Usable(w)) continue;
+        b2Vec2 v = ToB2(w);
         if (pts.empty() || b2DistanceSquared(pts.back(), v) > 4 * b2_linearSlop * b2_linearSlop) pts.push_back(v);
     }
-    if (pts.size() < 2) return;
+    if (pts.size() < 2) {
+        ReportShape("_points", "fewer than two usable points (distinct, finite, within " +
+                                   std::to_string(int(PhysicsGuard::kMaxCoordinate)) + " m)");
+        return;
+    }
     for (int pass = 0; pass < 2; ++pass) {
         size_t n = pts.size();
         b2Vec2 prev = pts[0] + (pts[0] - pts[1]);

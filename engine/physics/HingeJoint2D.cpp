@@ -1,7 +1,11 @@
 #include "engine/physics/HingeJoint2D.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -42,6 +46,16 @@ void HingeJoint2D::Recreate() {
     Rigidbody2D* other = _connectedBody.get();
     // A connected body that is gone (or not yet built) leaves the hinge undone, never on the world.
     if ((_connectedBody.id() && !other) || (other && !other->body())) return;
+    // Box2D asserts on limits out of order and solves nonsense from non-finite anchors.
+    if (!PhysicsGuard::Usable(_anchor) || !PhysicsGuard::Usable(_connectedAnchor) || !std::isfinite(_lowerAngle) ||
+        !std::isfinite(_upperAngle) || !std::isfinite(_motorSpeed) || !std::isfinite(_maxMotorTorque)) {
+        Report("_anchor", "an anchor, limit or motor value is not finite or too large; the hinge is left out");
+        return;
+    }
+    if (_useLimits && _lowerAngle > _upperAngle) {
+        Report("_lowerAngle", "is above _upperAngle; the two are swapped");
+        std::swap(_lowerAngle, _upperAngle);
+    }
     b2Body* a = self->body();
     b2Body* b = other ? other->body() : w->Ground();
     b2Vec2 worldAnchor = a->GetWorldPoint(ToB2(_anchor));
@@ -78,7 +92,18 @@ void HingeJoint2D::SetConnectedAnchor(Vector2 a) {
     _autoConfigureConnectedAnchor = false;
     Recreate();
 }
+void HingeJoint2D::Report(const char* field, const char* what) {
+    if (reported_) return;
+    reported_ = true;
+    PhysicsGuard::Report(this, field, what);
+}
+
 void HingeJoint2D::SetLimits(bool use, float lower, float upper) {
+    if (!std::isfinite(lower) || !std::isfinite(upper)) {
+        Report("_lowerAngle", "limits must be finite; they are ignored");
+        return;
+    }
+    if (lower > upper) std::swap(lower, upper);
     _useLimits = use;
     _lowerAngle = lower;
     _upperAngle = upper;

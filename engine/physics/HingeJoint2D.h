@@ -41,6 +41,7 @@ protected:
 
 private:
     void Destroy();
+    void Report(const char* field, const char* what);
     Ref<Rigidbody2D> _connectedBody;
     Vector2 _anchor;
     Vector2 _connectedAnchor;
@@ -54,6 +55,7 @@ private:
     float _maxMotorTorque = 10000;
 
     b2RevoluteJoint* joint_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace rq

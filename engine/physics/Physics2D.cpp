@@ -1,14 +1,17 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -35,43 +38,59 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
     }
 }
 
+// A bad entry is reported and keeps its default, so the game still starts.
 PhysicsSettings PhysicsSettings::Load() {
     PhysicsSettings s;
     const std::string rel = "ProjectSettings/Physics.json";
     if (Assets::Resolve(rel).empty()) return s;
-    std::string file;
-    Json j = ContentLoader::ParseFile(rel, &file);
-    auto fail = [&](const std::string& path, const std::string& what) {
-        throw ContentError(file + ": " + path + ": " + what);
-    };
-    if (!j.is_object()) fail("$", "expected an object");
+    Json j;
+    try {
+        j = ContentLoader::ParseFile(rel);
+    } catch (const ContentError& e) {
+        Log::ContentError(std::string(e.what()) + "; the default physics settings are used");
+        return s;
+    }
+    auto fail = [&](const std::string& path, const std::string& what) { Log::ContentError(rel + ": " + path + ": " + what); };
+    if (!j.is_object()) {
+        fail("$", "expected an object");
+        return s;
+    }
     if (j.contains("gravity")) {
         const Json& g = j["gravity"];
-        if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) fail("gravity", "expected [x, y]");
-        s.gravity = {g[0].get<float>(), g[1].get<float>()};
+        auto axis = [](const Json& v) { return v.is_number() && std::fabs(v.get<double>()) <= 1000.0; };
+        if (!g.is_array() || g.size() != 2 || !axis(g[0]) || !axis(g[1]))
+            fail("gravity", "expected [x, y], each a number within 1000");
+        else
+            s.gravity = {g[0].get<float>(), g[1].get<float>()};
     }
     if (j.contains("queriesHitTriggers")) {
         if (!j["queriesHitTriggers"].is_boolean()) fail("queriesHitTriggers", "expected true or false");
-        s.queriesHitTriggers = j["queriesHitTriggers"].get<bool>();
+        else s.queriesHitTriggers = j["queriesHitTriggers"].get<bool>();
     }
-    auto layerOf = [&](const std::string& name, const std::string& path) {
-        int l = Layers::NameToLayer(name);
-        if (l < 0) fail(path, "unknown layer \"" + name + "\"");
+    auto layerOf = [&](const Json& name, const std::string& path) {
+        int l = name.is_string() ? Layers::NameToLayer(name.get<std::string>()) : -1;
+        if (l < 0) fail(path, "unknown layer " + name.dump());
         return l;
     };
     if (j.contains("ignore")) {
         const Json& ig = j["ignore"];
-        if (!ig.is_object()) fail("ignore", "expected an object of layer name -> list of layer names");
+        if (!ig.is_object()) {
+            fail("ignore", "expected an object of layer name -> list of layer names");
+            return s;
+        }
         for (auto& [name, list] : ig.items()) {
             std::string path = "ignore." + name;
-            int a = layerOf(name, path);
-            if (!list.is_array()) fail(path, "expected a list of layer names");
+            int a = layerOf(Json(name), path);
+            if (a < 0) continue;
+            if (!list.is_array()) {
+                fail(path, "expected a list of layer names");
+                continue;
+            }
             for (const Json& other : list) {
-                if (!other.is_string()) fail(path, "expected a layer name");
-                if (other.get<std::string>() == "*") {
+                if (other.is_string() && other.get<std::string>() == "*") {
                     for (int b = 0; b < 32; ++b) s.SetLayersCollide(a, b, false);
-                } else {
-                    s.SetLayersCollide(a, layerOf(other.get<std::string>(), path), false);
+                } else if (int b = layerOf(other, path); b >= 0) {
+                    s.SetLayersCollide(a, b, false);
                 }
             }
         }
@@ -202,7 +221,9 @@ struct RayCollector final : b2RayCastCallback {
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
     PhysicsWorld* w = World();
     Vector2 dir = direction.normalized();
-    if (!w || dir.sqrMagnitude() == 0 || distance < 0) return {};
+    // Box2D asserts on a ray it cannot measure; a query from nowhere finds nothing.
+    if (!w || dir.sqrMagnitude() == 0 || !(distance >= 0) || !PhysicsGuard::Usable(origin)) return {};
+    distance = std::min(distance, 4 * PhysicsGuard::kMaxCoordinate);
     RaycastHit2D inside;
     ForEachContaining(w->world(), origin, mask, [&](Collider2D* c) {
         inside = InsideHit(c, origin, dir);
@@ -224,7 +245,8 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, Lay
     out.clear();
     PhysicsWorld* w = World();
     Vector2 dir = direction.normalized();
-    if (!w || dir.sqrMagnitude() == 0 || distance < 0) return 0;
+    if (!w || dir.sqrMagnitude() == 0 || !(distance >= 0) || !PhysicsGuard::Usable(origin)) return 0;
+    distance = std::min(distance, 4 * PhysicsGuard::kMaxCoordinate);
     ForEachContaining(w->world(), origin, mask, [&](Collider2D* c) {
         out.push_back(InsideHit(c, origin, dir));
         return true;
@@ -259,7 +281,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
     PhysicsWorld* w = World();
-    if (!w) return nullptr;
+    if (!w || !PhysicsGuard::Usable(point)) return nullptr;
     Collider2D* found = nullptr;
     ForEachContaining(w->world(), point, mask, [&](Collider2D* c) {
         found = c;
@@ -271,7 +293,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
 int Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
     out.clear();
     PhysicsWorld* w = World();
-    if (!w) return 0;
+    if (!w || !PhysicsGuard::Usable(center) || !(radius >= 0) || !PhysicsGuard::Usable(radius)) return 0;
     struct Query final : b2QueryCallback {
         b2CircleShape circle;
         b2Transform xf;

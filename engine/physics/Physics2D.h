@@ -31,7 +31,8 @@ struct PhysicsSettings {
     PhysicsSettings();
     [[nodiscard]] bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
-    // Reads the project file; a missing file keeps the defaults, a bad one throws ContentError.
+    // Reads the project file; a missing file keeps the defaults, a bad entry is reported as a
+    // content error and keeps its default.
     static PhysicsSettings Load();
 };
 

@@ -1,12 +1,14 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace rq {
@@ -114,6 +116,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
 void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     if (!world_ || rb->body_) return;
     Transform* t = rb->transform();
+    // Box2D asserts on a body made at a non-finite pose; such a body is not made at all.
+    if (!rb->Accept(PhysicsGuard::Usable(t->position()) && std::isfinite(t->eulerAngles().z), "position",
+                    "not a finite position within the world's range; the body is left out"))
+        return;
+    if (!rb->Accept(PhysicsGuard::Usable(rb->_velocity), "_velocity")) rb->_velocity = {};
+    if (!rb->Accept(PhysicsGuard::Usable(rb->_angularVelocity, 1e6f), "_angularVelocity")) rb->_angularVelocity = 0;
     b2BodyDef def;
     def.type = rb->_bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                : rb->_bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
@@ -217,6 +225,11 @@ void PhysicsWorld::SyncIn(float dt) {
         if (t->worldVersion() != rb->syncedVersion_) {
             // Moved by game code (or carried by a parent that is not a body): teleport.
             Vector3 p = t->position();
+            if (!rb->Accept(PhysicsGuard::Usable(p) && std::isfinite(t->eulerAngles().z), "position",
+                            "moved to a non-finite or far-off place; the body stays where it was")) {
+                rb->syncedVersion_ = t->worldVersion();
+                continue;
+            }
             body->SetTransform(b2Vec2(p.x, p.y), t->eulerAngles().z * Mathf::Deg2Rad);
             body->SetAwake(true);
             rb->syncedVersion_ = t->worldVersion();
@@ -247,6 +260,10 @@ void PhysicsWorld::SyncIn(float dt) {
         c->syncedVersion_ = t->worldVersion();
         if (c->ownsBody_) {
             Vector3 p = t->position();
+            if (!PhysicsGuard::Usable(p) || !std::isfinite(t->eulerAngles().z)) {
+                c->ReportShape("position", "moved to a non-finite or far-off place; it stays where it was", false);
+                continue;
+            }
             c->body_->SetTransform(b2Vec2(p.x, p.y), t->eulerAngles().z * Mathf::Deg2Rad);
         }
         Collider2D::ShapeFrame f = c->FrameIn(c->rigidbody_ ? c->rigidbody_->transform() : t);

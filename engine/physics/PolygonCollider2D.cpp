@@ -1,6 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PolygonMath.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -50,12 +51,22 @@ bool PolygonCollider2D::UsesChains() const {
 void PolygonCollider2D::BuildShapes(b2Body* body, const ShapeFrame& frame, b2FixtureDef& def) {
     MergePoints();
     bool chains = UsesChains();
-    for (const auto& path : _paths) {
+    for (size_t k = 0; k < _paths.size(); ++k) {
+        const auto& path = _paths[k];
+        // Authored by hand as "_points" (the first path) or as "_paths".
+        const std::string field = k == 0 ? "_points" : "_paths[" + std::to_string(k) + "]";
         std::vector<Vector2> pts;
         pts.reserve(path.size());
-        for (Vector2 p : path) pts.push_back(frame.Apply(offset() + p));
+        for (Vector2 p : path) {
+            Vector2 w = frame.Apply(offset() + p);
+            if (PhysicsGuard::Usable(p) && PhysicsGuard::Usable(w)) pts.push_back(w);
+        }
         pts = PolygonMath::Clean(pts);
-        if (pts.size() < 3) continue;
+        if (pts.size() < 3) {
+            ReportShape(field, "fewer than three usable points (distinct, finite, within " +
+                                   std::to_string(int(PhysicsGuard::kMaxCoordinate)) + " m, not all on a line)");
+            continue;
+        }
         if (chains) {
             std::vector<b2Vec2> v(pts.size());
             for (size_t i = 0; i < pts.size(); ++i) v[i] = ToB2(pts[i]);
@@ -66,6 +77,11 @@ void PolygonCollider2D::BuildShapes(b2Body* body, const ShapeFrame& frame, b2Fix
             continue;
         }
         for (const auto& piece : PolygonMath::ConvexPieces(pts, b2_maxPolygonVertices)) {
+            // An outline that crosses or touches itself can leave pieces Box2D would refuse.
+            if (!PolygonMath::IsSolidPiece(piece, b2_maxPolygonVertices)) {
+                ReportShape(field, "the outline crosses or touches itself");
+                continue;
+            }
             b2Vec2 v[b2_maxPolygonVertices];
             for (size_t i = 0; i < piece.size(); ++i) v[i] = ToB2(piece[i]);
             b2PolygonShape poly;

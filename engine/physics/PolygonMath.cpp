@@ -1,10 +1,16 @@
 #include "engine/physics/PolygonMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rq::PolygonMath {
 
 namespace {
+// Box2D welds points closer than half its linear slop; stay well clear of that.
+constexpr float kWeld = 0.005f;
+// Smaller pieces are dropped: Box2D needs a positive area to find a centre.
+constexpr float kMinArea = 1e-5f;
+
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -48,15 +54,19 @@ bool Contains(const std::vector<Vector2>& poly, Vector2 p) {
 }
 
 std::vector<Vector2> Clean(const std::vector<Vector2>& poly) {
-    // Box2D welds points closer than half its linear slop; stay well clear of that.
-    constexpr float kWeld = 0.005f;
-    std::vector<Vector2> out;
-    for (Vector2 p : poly)
-        if (out.empty() || (p - out.back()).sqrMagnitude() > kWeld * kWeld) out.push_back(p);
-    while (out.size() > 1 && (out.front() - out.back()).sqrMagnitude() <= kWeld * kWeld) out.pop_back();
+    std::vector<Vector2> out = poly;
+    // Dropping a collinear point can bring two others together (the tip of a thin spike), so
+    // welding and straightening repeat until neither changes anything.
     bool changed = true;
-    while (changed && out.size() >= 3) {
+    while (changed) {
         changed = false;
+        std::vector<Vector2> welded;
+        welded.reserve(out.size());
+        for (Vector2 p : out)
+            if (welded.empty() || (p - welded.back()).sqrMagnitude() > kWeld * kWeld) welded.push_back(p);
+        while (welded.size() > 1 && (welded.front() - welded.back()).sqrMagnitude() <= kWeld * kWeld) welded.pop_back();
+        changed = welded.size() != out.size();
+        out = std::move(welded);
         for (size_t i = 0; i < out.size() && out.size() >= 3; ++i) {
             size_t n = out.size();
             Vector2 a = out[(i + n - 1) % n], b = out[i], c = out[(i + 1) % n];
@@ -66,9 +76,21 @@ std::vector<Vector2> Clean(const std::vector<Vector2>& poly) {
                 changed = true;
             }
         }
+        if (out.size() < 3) break;
     }
     if (SignedArea(out) < 0) std::reverse(out.begin(), out.end());
     return out;
+}
+
+bool IsSolidPiece(const std::vector<Vector2>& piece, int maxVertices) {
+    const size_t n = piece.size();
+    if (n < 3 || static_cast<int>(n) > maxVertices) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(piece[i].x) || !std::isfinite(piece[i].y)) return false;
+        for (size_t j = i + 1; j < n; ++j)
+            if ((piece[i] - piece[j]).sqrMagnitude() <= kWeld * kWeld) return false;
+    }
+    return IsConvex(piece) && SignedArea(piece) >= kMinArea;
 }
 
 std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& input, int maxVertices) {
@@ -123,7 +145,7 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& input
                     }
             }
     }
-    std::erase_if(pieces, [](const auto& pc) { return std::fabs(SignedArea(pc)) < 1e-5f; });
+    std::erase_if(pieces, [](const auto& pc) { return std::fabs(SignedArea(pc)) < kMinArea; });
     return pieces;
 }
 

@@ -1,8 +1,11 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 
@@ -29,8 +32,21 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
 void Rigidbody2D::OnEnable() { PhysicsWorld::AddBody(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld::RemoveBody(this); }
 
+bool Rigidbody2D::Accept(bool usable, const char* field, const char* what) {
+    if (usable) return true;
+    if (!reported_) {
+        reported_ = true;
+        PhysicsGuard::Report(this, field, what);
+    }
+    return false;
+}
+
 void Rigidbody2D::ApplySettings() {
     if (!body_) return;
+    // Negative drag divides by zero inside Box2D's integration; a bad value keeps the default.
+    if (!Accept(PhysicsGuard::Usable(_linearDrag) && _linearDrag >= 0, "_linearDrag")) _linearDrag = 0;
+    if (!Accept(PhysicsGuard::Usable(_angularDrag) && _angularDrag >= 0, "_angularDrag")) _angularDrag = 0.05f;
+    if (!Accept(PhysicsGuard::Usable(_gravityScale), "_gravityScale")) _gravityScale = 1;
     body_->SetLinearDamping(_linearDrag);
     body_->SetAngularDamping(_angularDrag);
     body_->SetGravityScale(_gravityScale);
@@ -38,22 +54,79 @@ void Rigidbody2D::ApplySettings() {
     body_->SetBullet(_bullet);
 }
 
+void Rigidbody2D::SetFixtureDensity(float density) {
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(density);
+}
+
+// Box2D sums each shape's inertia about the body's origin in floats and takes the centre's share
+// back off; when the shapes sit far from the origin for their size nothing is left and Box2D
+// asserts. The same sums in doubles say whether enough is left to spare.
+bool Rigidbody2D::MassIsPrecise() const {
+    // Area, its first moment and the inertia about the origin; doubles keep what floats lose.
+    double area = 0, mx = 0, my = 0, atOrigin = 0;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto* c = static_cast<const b2CircleShape*>(shape);
+            const double r2 = double(c->m_radius) * c->m_radius, a = b2_pi * r2, x = c->m_p.x, y = c->m_p.y;
+            area += a, mx += a * x, my += a * y;
+            atOrigin += a * (0.5 * r2 + x * x + y * y);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            // Triangles fanned from the first corner, as Box2D does.
+            const auto* p = static_cast<const b2PolygonShape*>(shape);
+            const double sx = p->m_vertices[0].x, sy = p->m_vertices[0].y;
+            double a = 0, x = 0, y = 0, i = 0;
+            for (int k = 1; k + 1 < p->m_count; ++k) {
+                const double ex = p->m_vertices[k].x - sx, ey = p->m_vertices[k].y - sy;
+                const double fx = p->m_vertices[k + 1].x - sx, fy = p->m_vertices[k + 1].y - sy;
+                const double d = ex * fy - ey * fx;
+                a += 0.5 * d;
+                x += d * (ex + fx) / 6.0;
+                y += d * (ey + fy) / 6.0;
+                i += d / 12.0 * (ex * ex + fx * ex + fx * fx + ey * ey + fy * ey + fy * fy);
+            }
+            if (a <= 0) return false;
+            // Moved from the first corner to the origin: I_o = I_s + a (|s + c|^2 - |c|^2), c = (x, y) / a.
+            const double cx = x / a, cy = y / a, wx = sx + cx, wy = sy + cy;
+            area += a, mx += a * wx, my += a * wy;
+            atOrigin += i + a * (wx * wx + wy * wy - cx * cx - cy * cy);
+        }
+    }
+    if (area <= 0) return true;
+    const double atCenter = atOrigin - (mx * mx + my * my) / area;
+    // Box2D's float sums lose up to about 1e-6 of the total; keep a margin above that.
+    return atCenter > 1e-5 * atOrigin;
+}
+
 // Mass is set directly (not from collider areas); the shapes only give the inertia's proportions
 // and the centre of mass unless one was set.
 void Rigidbody2D::ApplyMassData() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
-    body_->ResetMassData();
-    b2MassData md;
-    body_->GetMassData(&md);
     bool hasArea = false;
     for (b2Fixture* f = body_->GetFixtureList(); f && !hasArea; f = f->GetNext())
         hasArea = f->GetType() == b2Shape::e_circle || f->GetType() == b2Shape::e_polygon;
+    if (hasArea && !Accept(MassIsPrecise(), "colliders", "too far from the body for their size; the body spins about its origin")) hasArea = false;
+    // Fixtures weigh something only for this sum, so Box2D never redoes it unchecked as fixtures come and go.
+    if (hasArea) SetFixtureDensity(1);
+    body_->ResetMassData();
+    if (hasArea) SetFixtureDensity(0);
+    b2MassData md;
+    body_->GetMassData(&md);
+    if (!Accept(PhysicsGuard::Usable(_mass, PhysicsGuard::kMaxMass), "_mass")) _mass = 1;
     float m = std::max(_mass, 1e-4f);
     float inertiaAtCenter = hasArea ? (md.I - md.mass * b2Dot(md.center, md.center)) * (m / md.mass) : m * 0.01f;
-    b2Vec2 c = _useCustomCenterOfMass ? ToB2(_centerOfMass) : (hasArea ? md.center : b2Vec2(0, 0));
+    if (!(inertiaAtCenter > 0) || !std::isfinite(inertiaAtCenter)) inertiaAtCenter = m * 0.01f;
+    const b2Vec2 computed = hasArea ? md.center : b2Vec2(0, 0);
+    b2Vec2 c = computed;
+    if (_useCustomCenterOfMass && Accept(PhysicsGuard::Usable(_centerOfMass), "_centerOfMass")) c = ToB2(_centerOfMass);
     md.mass = m;
     md.center = c;
     md.I = inertiaAtCenter + m * b2Dot(c, c);
+    // Box2D takes the centre's share back off in floats and asserts that some inertia is left.
+    if (!Accept(md.I - m * b2Dot(c, c) > 0, "_centerOfMass", "too far from the body; the body spins about its origin")) {
+        md.center = b2Vec2(0, 0);
+        md.I = inertiaAtCenter;
+    }
     body_->SetMassData(&md);
 }
 
@@ -84,14 +157,17 @@ void Rigidbody2D::SetMass(float m) {
     ApplyMassData();
 }
 void Rigidbody2D::SetGravityScale(float s) {
+    if (!Accept(PhysicsGuard::Usable(s), "_gravityScale")) return;
     _gravityScale = s;
     if (body_) body_->SetGravityScale(s);
 }
 void Rigidbody2D::SetDrag(float d) {
+    if (!Accept(PhysicsGuard::Usable(d) && d >= 0, "_linearDrag")) return;
     _linearDrag = d;
     if (body_) body_->SetLinearDamping(d);
 }
 void Rigidbody2D::SetAngularDrag(float d) {
+    if (!Accept(PhysicsGuard::Usable(d) && d >= 0, "_angularDrag")) return;
     _angularDrag = d;
     if (body_) body_->SetAngularDamping(d);
 }
@@ -127,6 +203,7 @@ float Rigidbody2D::inertia() const {
 
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : _velocity; }
 void Rigidbody2D::SetVelocity(Vector2 v) {
+    if (!Accept(PhysicsGuard::Usable(v), "velocity")) return;
     _velocity = v;
     if (body_) body_->SetLinearVelocity(ToB2(v));
 }
@@ -134,17 +211,19 @@ float Rigidbody2D::angularVelocity() const {
     return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : _angularVelocity;
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Accept(PhysicsGuard::Usable(degreesPerSecond, 1e6f), "angularVelocity")) return;
     _angularVelocity = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_ || !Accept(std::isfinite(force.x) && std::isfinite(force.y), "force")) return;
     if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     else body_->ApplyForceToCenter(ToB2(force), true);
 }
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_ || !Accept(std::isfinite(force.x) && std::isfinite(force.y) && PhysicsGuard::Usable(worldPoint), "force"))
+        return;
     if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
     else body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
@@ -152,7 +231,7 @@ void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode) {
     AddForce(body_ ? FromB2(body_->GetWorldVector(ToB2(localForce))) : localForce, mode);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_ || !Accept(std::isfinite(torque), "torque")) return;
     if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
     else body_->ApplyTorque(torque, true);
 }
@@ -165,6 +244,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
+    if (!Accept(PhysicsGuard::Usable(p), "position")) return;
     Transform* t = transform();
     t->SetPosition({p.x, p.y, t->position().z});
     if (body_) {
@@ -174,6 +254,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
     }
 }
 void Rigidbody2D::SetRotation(float degrees) {
+    if (!Accept(std::isfinite(degrees), "rotation")) return;
     Transform* t = transform();
     Vector3 e = t->eulerAngles();
     t->SetRotation(Quaternion::Euler(e.x, e.y, degrees));
@@ -185,6 +266,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {
+    if (!Accept(PhysicsGuard::Usable(p), "position")) return;
     if (!body_) {
         SetPosition(p);
         return;
@@ -193,6 +275,7 @@ void Rigidbody2D::MovePosition(Vector2 p) {
     moveTarget_ = p;
 }
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!Accept(std::isfinite(degrees), "rotation")) return;
     if (!body_) {
         SetRotation(degrees);
         return;

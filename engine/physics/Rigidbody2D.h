@@ -84,6 +84,11 @@ private:
     friend class Collider2D;
     void ApplyMassData();
     void ApplySettings();
+    // Whether Box2D's float sums can take this body's solid shapes (see ApplyMassData).
+    [[nodiscard]] bool MassIsPrecise() const;
+    void SetFixtureDensity(float density);
+    // A value Box2D must not see is refused and reported, once per body.
+    bool Accept(bool usable, const char* field, const char* what = "not finite or out of range; the value is ignored");
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;
@@ -106,6 +111,7 @@ private:
     Vector2 carrierVelocity_;     // velocity of the carrying parent body at the last step
     ObjectId carrier_;
     int depth_ = 0;
+    bool reported_ = false;
 };
 
 }  // namespace rq

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -30,7 +31,8 @@ Font* Font::Get(const std::string& path, int pixelSize) {
     std::string full = Assets::Resolve(path);
     TTF_Font* f = full.empty() ? nullptr : TTF_OpenFont(full.c_str(), pixelSize);
     if (!f) {
-        Log::Warning("cannot open font " + path);
+        // Content names the font; once per font and size, as the failure is cached.
+        Log::ContentError(path + ": cannot open the font; text set in it is not drawn");
         cache[key] = nullptr;
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Plugins.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void ScheduleShots(rq::RenderSystem& sys, const rq::AppOptions& o) {
 }  // namespace
 
 RQ_PLUGIN(render, rq::RenderSystem::kOrder, [](rq::Engine& e, const rq::AppOptions& o) {
+    // Read now, so a broken layers file is reported by runs that never draw (headless) too.
+    (void)rq::SortingLayers::Names();
     g_system = std::make_unique<rq::RenderSystem>();
     ScheduleShots(*g_system, o);
     e.AddSystem(g_system.get(), rq::RenderSystem::kOrder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -24,17 +25,30 @@ void EnsureLoaded() {
     if (s.loaded) return;
     s.loaded = true;
     s.names = {"Background", "Ground", "Default", "Objects", "Player", "Effects", "Foreground", "UI"};
-    std::string path = Assets::Resolve("ProjectSettings/SortingLayers.json");
+    const std::string rel = "ProjectSettings/SortingLayers.json";
+    std::string path = Assets::Resolve(rel);
     if (path.empty()) return;
     auto text = Files::ReadText(path);
     Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array()) {
-        Log::Warning(path + ": expected {\"layers\": [names]}");
+    // A broken file keeps the built-in order, so everything still draws.
+    if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].empty()) {
+        Log::ContentError(rel + ": layers: expected {\"layers\": [names]} with at least one name; the built-in order is used");
         return;
     }
-    s.names.clear();
-    for (auto& n : doc["layers"])
-        if (n.is_string()) s.names.push_back(n.get<std::string>());
+    std::vector<std::string> names;
+    const Json& layers = doc["layers"];
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Json& n = layers[i];
+        const std::string where = rel + ": layers[" + std::to_string(i) + "]: ";
+        if (!n.is_string() || n.get<std::string>().empty()) {
+            Log::ContentError(where + "expected a layer name, got " + n.dump() + "; skipped");
+        } else if (std::find(names.begin(), names.end(), n.get<std::string>()) != names.end()) {
+            Log::ContentError(where + "\"" + n.get<std::string>() + "\" is listed twice; the first counts");
+        } else {
+            names.push_back(n.get<std::string>());
+        }
+    }
+    if (!names.empty()) s.names = std::move(names);
 }
 }  // namespace
 

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
 namespace rq {
@@ -33,9 +36,102 @@ void EnsureDefault() {
     if (!path.empty()) SpriteAtlas::LoadIndex(path);
 }
 
-float Num(const Json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+// The index's name as content knows it ("Art/atlas.json"), for messages.
+std::string Shown(const std::string& path) {
+    for (const std::string& root : Assets::Roots())
+        if (!root.empty() && path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0 &&
+            (path[root.size()] == '/' || path[root.size()] == '\\'))
+            return path.substr(root.size() + 1);
+    return path;
+}
+
+// Reads one sprite entry; false with `problem` ("w: ...", or ": ..." for the whole entry) when it
+// cannot be drawn. Pixel values
+// are checked as doubles first: converting an out-of-range double to float is undefined.
+bool ReadSprite(const Json& e, const std::vector<const Texture*>& pages, Sprite& sp, std::string& problem) {
+    auto number = [&](const Json& v, const char* field, double lo, double hi, double& out) {
+        if (!v.is_number()) {
+            problem = std::string(field) + ": expected a number, got " + v.dump();
+            return false;
+        }
+        out = v.get<double>();
+        if (!(out >= lo && out <= hi)) {
+            problem = std::string(field) + ": " + v.dump() + " is out of range";
+            return false;
+        }
+        return true;
+    };
+    if (!e.is_object()) {
+        problem = ": expected an object, got " + e.dump();
+        return false;
+    }
+    int page = 0;
+    if (auto it = e.find("page"); it != e.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() >= int64_t(pages.size())) {
+            problem = "page: " + it->dump() + " names no page of the atlas";
+            return false;
+        }
+        page = int(it->get<int64_t>());
+    }
+    const Texture* tex = page < int(pages.size()) ? pages[size_t(page)] : nullptr;
+    if (!tex) {
+        problem = "page: page " + std::to_string(page) + " could not be read";
+        return false;
+    }
+    const double pw = tex->width(), ph = tex->height();
+    double x = 0, y = 0, w = 0, h = 0;
+    for (auto [field, lo, hi, out] : {std::tuple{"x", 0.0, pw, &x}, std::tuple{"y", 0.0, ph, &y}}) {
+        auto it = e.find(field);
+        if (it != e.end() && !number(*it, field, lo, hi, *out)) return false;
+    }
+    for (auto [field, out] : {std::pair{"w", &w}, std::pair{"h", &h}}) {
+        auto it = e.find(field);
+        if (it == e.end()) {
+            problem = std::string(field) + ": missing";
+            return false;
+        }
+        if (!number(*it, field, 0.0, 1e5, *out)) return false;
+        if (*out <= 0) {
+            problem = std::string(field) + ": must be positive";
+            return false;
+        }
+    }
+    if (x + w > pw || y + h > ph) {
+        problem = "w: the rectangle reaches outside its " + std::to_string(int(pw)) + "x" + std::to_string(int(ph)) + " page";
+        return false;
+    }
+    sp.texture = tex;
+    sp.rect = {float(x), float(y), float(w), float(h)};
+    if (auto it = e.find("pivot"); it != e.end()) {
+        double px = 0, py = 0;
+        if (!it->is_array() || it->size() != 2) {
+            problem = "pivot: expected [x, y]";
+            return false;
+        }
+        if (!number((*it)[0], "pivot", -100, 100, px) || !number((*it)[1], "pivot", -100, 100, py)) return false;
+        sp.pivot = {float(px), float(py)};
+    }
+    if (auto it = e.find("ppu"); it != e.end()) {
+        double ppu = 0;
+        if (!number(*it, "ppu", 1e-3, 1e6, ppu)) return false;
+        sp.pixelsPerUnit = float(ppu);
+    }
+    if (auto it = e.find("border"); it != e.end()) {
+        if (!it->is_array() || it->size() != 4) {
+            problem = "border: expected [left, bottom, right, top]";
+            return false;
+        }
+        for (size_t i = 0; i < 4; ++i) {
+            double b = 0;
+            if (!number((*it)[i], "border", 0, 1e5, b)) return false;
+            sp.border[i] = float(b);
+        }
+        if (sp.border[0] + sp.border[2] > w || sp.border[1] + sp.border[3] > h) {
+            problem = "border: wider than the sprite";
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -52,15 +148,23 @@ const Sprite* SpriteAtlas::Find(const std::string& name) {
     return it == m.end() ? nullptr : it->second.get();
 }
 
+// A bad index or entry is a content error naming the file, the sprite and the field. A bad sprite
+// is skipped (whatever names it draws nothing); the rest of the atlas works.
 bool SpriteAtlas::LoadIndex(const std::string& path) {
+    const std::string shown = Shown(path);
     auto text = Files::ReadText(path);
     if (!text) {
-        Log::Warning("cannot read atlas index " + path);
+        Log::ContentError(shown + ": cannot read the atlas index");
         return false;
     }
     Json doc = Json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("pages") || !doc.contains("sprites")) {
-        Log::Warning("bad atlas index " + path);
+    if (doc.is_discarded()) {
+        Log::ContentError(shown + ": malformed JSON; no sprites");
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array() || !doc.contains("sprites") ||
+        !doc["sprites"].is_object()) {
+        Log::ContentError(shown + ": expected {\"pages\": [files], \"sprites\": {name: entry}}; no sprites");
         return false;
     }
     auto& s = Store();
@@ -69,35 +173,35 @@ bool SpriteAtlas::LoadIndex(const std::string& path) {
     const Json* sizes = doc.contains("pageSizes") && doc["pageSizes"].is_array() ? &doc["pageSizes"] : nullptr;
     for (size_t i = 0; i < doc["pages"].size(); ++i) {
         const Json& p = doc["pages"][i];
+        const std::string where = shown + ": pages[" + std::to_string(i) + "]: ";
         std::unique_ptr<Texture> tex;
-        if (p.is_string()) {
+        if (!p.is_string()) {
+            Log::ContentError(where + "expected a file name, got " + p.dump());
+        } else {
             std::string file = (dir / p.get<std::string>()).string();
             // With the page sizes in the index, pixels are read when first drawn.
             const Json* wh = sizes && i < sizes->size() ? &(*sizes)[i] : nullptr;
-            if (wh && wh->is_array() && wh->size() == 2 && (*wh)[0].is_number_integer() && (*wh)[1].is_number_integer() &&
-                Files::Exists(file))
+            auto side = [](const Json& v) { return v.is_number_integer() && v.get<int64_t>() > 0 && v.get<int64_t>() <= 16384; };
+            if (wh && wh->is_array() && wh->size() == 2 && side((*wh)[0]) && side((*wh)[1]) && Files::Exists(file))
                 tex = Texture::Lazy(file, (*wh)[0].get<int>(), (*wh)[1].get<int>());
             else
                 tex = Texture::Load(file);
+            if (!tex) Log::ContentError(where + "cannot read " + p.get<std::string>() + "; its sprites are skipped");
         }
         pages.push_back(tex.get());
         if (tex) s.textures.push_back(std::move(tex));
     }
     for (auto& [name, e] : doc["sprites"].items()) {
-        int page = e.value("page", 0);
-        if (page < 0 || page >= int(pages.size()) || !pages[size_t(page)]) {
-            Log::Warning("atlas " + path + ": sprite \"" + name + "\" names a missing page");
-            continue;
-        }
         auto sp = std::make_unique<Sprite>();
         sp->name = name;
-        sp->texture = pages[size_t(page)];
-        sp->rect = {Num(e, "x", 0), Num(e, "y", 0), Num(e, "w", 0), Num(e, "h", 0)};
-        if (auto pv = e.find("pivot"); pv != e.end() && pv->is_array() && pv->size() == 2)
-            sp->pivot = {(*pv)[0].get<float>(), (*pv)[1].get<float>()};
-        sp->pixelsPerUnit = Num(e, "ppu", 100.0f);
-        if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
-            for (size_t i = 0; i < 4; ++i) sp->border[i] = (*b)[i].get<float>();
+        std::string problem;
+        if (!ReadSprite(e, pages, *sp, problem)) {
+            // A page that could not be read was reported once already.
+            if (problem.rfind("page: page ", 0) != 0)
+                Log::ContentError(shown + ": sprites." + name + (problem[0] == ':' ? "" : ".") + problem +
+                                  "; the sprite is skipped");
+            continue;
+        }
         s.sprites[name] = std::move(sp);
     }
     ++s.generation;

@@ -1,4 +1,5 @@
-// Effect templates by role, from SingletonAssets/Game.EffectFactory. Null when not authored.
+// Effect templates by role, from SingletonAssets/Game.EffectFactory. Null when not authored (or
+// when the template cannot be built, which is reported).
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,9 @@ public:
     TemplateRef _fxPlayerDie;
     TemplateRef _fxPlayerRevive;
     TemplateRef _fxEnemyDie;
+
+private:
+    static rq::GameObject* Ref(TemplateRef EffectFactory::*field, const char* name);
 };
 
 }  // namespace Game

@@ -2,6 +2,11 @@
 
 #include "game/data/PlayerSkinConfig.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/Failure.h"
+
 namespace Game {
 
 RQ_RECORD(Game::GameConfig, rq::Asset)
@@ -30,10 +35,52 @@ void GameConfig::Reflect(rq::TypeBuilder<GameConfig>& t) {
         .Field("_freeSkinRepeatLevelCount", &GameConfig::_freeSkinRepeatLevelCount);
 }
 
+namespace {
+constexpr const char* kFile = "SingletonAssets/Game.GameConfig.json";
+
+template <class T>
+void AtLeast(T& value, T min, T fallback, const char* field) {
+    if (std::isfinite(static_cast<double>(value)) && value >= min) return;
+    rq::Log::ContentError(std::string(kFile) + ": " + field + ": " + std::to_string(value) + " is not at least " +
+                          std::to_string(min) + "; " + std::to_string(fallback) + " is used");
+    value = fallback;
+}
+}  // namespace
+
+// Values the game divides by, counts down from or indexes with: out of range, they are reported
+// and replaced by the code defaults, so the game stays playable.
+void GameConfig::Repair() {
+    const GameConfig d;
+    AtLeast(_playerHealth, 1, d._playerHealth, "_playerHealth");
+    AtLeast(_playerInvulnerableDuration, 0.0f, d._playerInvulnerableDuration, "_playerInvulnerableDuration");
+    AtLeast(_enemyBossHealth, 1, d._enemyBossHealth, "_enemyBossHealth");
+    AtLeast(_mapLevelCount, 1, d._mapLevelCount, "_mapLevelCount");
+    AtLeast(_liveMax, 0, d._liveMax, "_liveMax");
+    AtLeast(_dailyRewardDuration, 1.0f, d._dailyRewardDuration, "_dailyRewardDuration");
+    AtLeast(_fortuneWheelDuration, 1.0f, d._fortuneWheelDuration, "_fortuneWheelDuration");
+    AtLeast(_shopRewardDuration, 1.0f, d._shopRewardDuration, "_shopRewardDuration");
+    AtLeast(_rateGameLevelIndex, 0, d._rateGameLevelIndex, "_rateGameLevelIndex");
+    AtLeast(_rateGameRepeatLevelCount, 0, d._rateGameRepeatLevelCount, "_rateGameRepeatLevelCount");
+    AtLeast(_freeSkinLevelIndex, 0, d._freeSkinLevelIndex, "_freeSkinLevelIndex");
+    AtLeast(_freeSkinRepeatLevelCount, 0, d._freeSkinRepeatLevelCount, "_freeSkinRepeatLevelCount");
+    if (_mapConfigs.empty()) rq::Log::ContentError(std::string(kFile) + ": _mapConfigs: the list is empty; levels have no map theme");
+    if (_layerMaskGround.value == 0) {
+        rq::Log::ContentError(std::string(kFile) + ": _layerMaskGround: names no layer; Ground, Platform and Object are used");
+        _layerMaskGround = rq::LayerMask::GetMask({"Ground", "Platform", "Object"});
+    }
+}
+
 const GameConfig& GameConfig::Get() {
     static const GameConfig defaults;
-    const GameConfig* c = Instance();
-    return c ? *c : defaults;
+    GameConfig* c = Instance();
+    if (!c) return defaults;
+    // Once per loaded asset: a reload (tests, another asset root) is checked again.
+    if (c != _repaired || _repairedGeneration != rq::ContentLoader::cacheGeneration()) {
+        _repaired = c;
+        _repairedGeneration = rq::ContentLoader::cacheGeneration();
+        c->Repair();
+    }
+    return *c;
 }
 
 }  // namespace Game

@@ -1,7 +1,9 @@
 // Tuning values, from SingletonAssets/Game.GameConfig. Every getter returns the authored field;
-// without an authored asset the code defaults stand.
+// without an authored asset the code defaults stand. Authored values out of range (a level count
+// of 0, no ground layers) are reported as content errors once and replaced by the defaults.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
@@ -64,6 +66,9 @@ public:
 
 private:
     static const GameConfig& Get();
+    void Repair();
+    static inline const GameConfig* _repaired = nullptr;
+    static inline uint64_t _repairedGeneration = 0;
 };
 
 }  // namespace Game

@@ -3,25 +3,46 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "engine/core/Failure.h"
 #include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/TemplateFactory.h"
 
 namespace Game {
 
+namespace {
+constexpr const char* kNoLevelNotice = "No level could be loaded.";
+}  // namespace
+
 int GameHelper::TotalLevel() { return static_cast<int>(TemplateFactory::LevelTemplates().size()); }
 
 void GameHelper::LoadLevel(int levelIndex) {
+    if (TotalLevel() == 0) {
+        rq::Log::ContentError("SingletonAssets/Game.TemplateFactory.json: _levelTemplates: the list is empty, so there is "
+                              "no level to play");
+        AbandonLevel(kNoLevelNotice);
+        return;
+    }
     if (levelIndex >= TotalLevel()) {
         LoadScene(SceneMenu);
         return;
     }
+    _levelAbandoned = false;
     DataMain::SetLevelIndex(levelIndex < 0 ? 0 : levelIndex);
     LoadScene(SceneGame);
 }
 
 void GameHelper::LoadMenu() { LoadScene(SceneMenu); }
+
+void GameHelper::AbandonLevel(const std::string& notice) {
+    _levelAbandoned = true;
+    _menuNotice = notice;
+    LoadScene(SceneMenu);
+}
+
+std::string GameHelper::TakeMenuNotice() { return std::exchange(_menuNotice, {}); }
 
 void GameHelper::ReplayLevel() { LoadScene(SceneGame); }
 

@@ -8,12 +8,13 @@
 
 namespace Game {
 
+// A template that fails to load is reported and reads as none: the level is built without it.
 struct MapConfig {
     [[nodiscard]] const std::string& StrTitle() const { return _strTitle; }
-    [[nodiscard]] rq::GameObject* ObjBackground() const { return _objBackground.get(); }
-    [[nodiscard]] rq::GameObject* ObjFinishSkin() const { return _objFinishSkin.get(); }
-    [[nodiscard]] rq::GameObject* ObjWaterRenderer() const { return _objWaterRenderer.get(); }
-    [[nodiscard]] rq::GameObject* ObjWaterEffect() const { return _objWaterEffect.get(); }
+    [[nodiscard]] rq::GameObject* ObjBackground() const { return _objBackground.TryGet(Where("_objBackground")); }
+    [[nodiscard]] rq::GameObject* ObjFinishSkin() const { return _objFinishSkin.TryGet(Where("_objFinishSkin")); }
+    [[nodiscard]] rq::GameObject* ObjWaterRenderer() const { return _objWaterRenderer.TryGet(Where("_objWaterRenderer")); }
+    [[nodiscard]] rq::GameObject* ObjWaterEffect() const { return _objWaterEffect.TryGet(Where("_objWaterEffect")); }
     // Name of the outline-shape profile platforms of this map are drawn with.
     [[nodiscard]] const std::string& PlatformShape() const { return _platformShape; }
     [[nodiscard]] const std::string& EnemyGround1Skin() const { return _enemyGround1Skin; }
@@ -31,6 +32,11 @@ struct MapConfig {
     std::string _enemyGround2Skin;
     std::string _enemyAir1Skin;
     std::string _enemyAir2Skin;
+
+    // "SingletonAssets/Game.GameConfig.json: _mapConfigs (Green Hills)._objBackground", for messages.
+    [[nodiscard]] std::string Where(const char* field) const {
+        return "SingletonAssets/Game.GameConfig.json: _mapConfigs (" + _strTitle + ")." + field;
+    }
 
     static void Reflect(rq::TypeBuilder<MapConfig>& t) {
         t.Field("_strTitle", &MapConfig::_strTitle)

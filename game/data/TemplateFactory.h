@@ -15,16 +15,16 @@ class TemplateFactory : public PFramework::SingletonAsset<TemplateFactory> {
 public:
     static void Reflect(rq::TypeBuilder<TemplateFactory>& t);
 
-    [[nodiscard]] static rq::GameObject* ObjNotificationText() { return Ref(&TemplateFactory::_objNotificationText); }
-    [[nodiscard]] static rq::GameObject* ObjNotificationTextUI() { return Ref(&TemplateFactory::_objNotificationTextUI); }
-    [[nodiscard]] static rq::GameObject* ObjPlayer() { return Ref(&TemplateFactory::_objPlayer); }
-    [[nodiscard]] static rq::GameObject* PopupObtained() { return Ref(&TemplateFactory::_popupObtained); }
-    [[nodiscard]] static rq::GameObject* PopupDailyReward() { return Ref(&TemplateFactory::_popupDailyReward); }
-    [[nodiscard]] static rq::GameObject* PopupRateGame() { return Ref(&TemplateFactory::_popupRateGame); }
-    [[nodiscard]] static rq::GameObject* PopupRevive() { return Ref(&TemplateFactory::_popupRevive); }
-    [[nodiscard]] static rq::GameObject* PopupShop() { return Ref(&TemplateFactory::_popupShop); }
-    [[nodiscard]] static rq::GameObject* LevelBounds() { return Ref(&TemplateFactory::_levelBounds); }
-    [[nodiscard]] static rq::GameObject* LevelBoard() { return Ref(&TemplateFactory::_levelBoard); }
+    [[nodiscard]] static rq::GameObject* ObjNotificationText() { return Ref(&TemplateFactory::_objNotificationText, "_objNotificationText"); }
+    [[nodiscard]] static rq::GameObject* ObjNotificationTextUI() { return Ref(&TemplateFactory::_objNotificationTextUI, "_objNotificationTextUI"); }
+    [[nodiscard]] static rq::GameObject* ObjPlayer() { return Ref(&TemplateFactory::_objPlayer, "_objPlayer"); }
+    [[nodiscard]] static rq::GameObject* PopupObtained() { return Ref(&TemplateFactory::_popupObtained, "_popupObtained"); }
+    [[nodiscard]] static rq::GameObject* PopupDailyReward() { return Ref(&TemplateFactory::_popupDailyReward, "_popupDailyReward"); }
+    [[nodiscard]] static rq::GameObject* PopupRateGame() { return Ref(&TemplateFactory::_popupRateGame, "_popupRateGame"); }
+    [[nodiscard]] static rq::GameObject* PopupRevive() { return Ref(&TemplateFactory::_popupRevive, "_popupRevive"); }
+    [[nodiscard]] static rq::GameObject* PopupShop() { return Ref(&TemplateFactory::_popupShop, "_popupShop"); }
+    [[nodiscard]] static rq::GameObject* LevelBounds() { return Ref(&TemplateFactory::_levelBounds, "_levelBounds"); }
+    [[nodiscard]] static rq::GameObject* LevelBoard() { return Ref(&TemplateFactory::_levelBoard, "_levelBoard"); }
 
     // Template names in play order. Setting them (tests, tools) affects this run only.
     [[nodiscard]] static const std::vector<TemplateRef>& LevelTemplates();
@@ -46,9 +46,10 @@ public:
     TemplateRef _levelBoard;
 
 private:
-    static rq::GameObject* Ref(TemplateRef TemplateFactory::*field) {
+    // A template that fails to load is reported and reads as none, as an unset entry would.
+    static rq::GameObject* Ref(TemplateRef TemplateFactory::*field, const char* name) {
         const TemplateFactory* f = Instance();
-        return f ? (f->*field).get() : nullptr;
+        return f ? (f->*field).TryGet(std::string("SingletonAssets/Game.TemplateFactory.json: ") + name) : nullptr;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Content.h"
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 
 namespace Game {
@@ -21,6 +22,16 @@ public:
     // Null when no template is named; a named template that fails to load throws rq::ContentError.
     [[nodiscard]] rq::GameObject* get() const {
         return name_.empty() ? nullptr : rq::ContentLoader::LoadTemplate(name_);
+    }
+    // Like get(), but a template that fails to load is logged as a content error ("<where>: <why>")
+    // and reads as none, as an unset entry would: what asked for it goes on without it.
+    [[nodiscard]] rq::GameObject* TryGet(const std::string& where) const {
+        try {
+            return get();
+        } catch (const rq::ContentError& e) {
+            rq::Log::ContentError(where + ": " + e.what());
+            return nullptr;
+        }
     }
 
 private:

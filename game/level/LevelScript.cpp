@@ -1,8 +1,13 @@
 #include "game/level/LevelScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameConstant.h"
 #include "game/level/CheckpointScript.h"
+#include "game/level/Finish.h"
+#include "game/level/FinishAnimation.h"
 
 namespace Game {
 
@@ -28,6 +33,19 @@ void LevelScript::ConstructCheckpoints() {
     // Inactive ones count too: the start point deactivates itself and must stay element 0.
     CacheObject()->GetComponentsInChildren(_checkpoints, true);
     for (size_t i = 0; i < _checkpoints.size(); ++i) _checkpoints[i]->Construct(static_cast<int>(i));
+}
+
+std::string LevelScript::MissingPart() const {
+    if (_checkpoints.empty()) return "no start checkpoint (Level/Checkpoint)";
+    if (!gameObject()->GetComponentInChildren<Finish>(true)) return "no finish (Level/Finish)";
+    rq::LayerMask ground = GameConfig::LayerMaskGround();
+    if (ground.value == 0) ground = rq::LayerMask::GetMask({"Ground"});
+    // Colliders are built as the level wakes, so an outline Box2D could not take has no shapes.
+    const bool built = rq::Physics2D::World() != nullptr;
+    for (const rq::Collider2D* c : gameObject()->GetComponentsInChildren<rq::Collider2D>())
+        if (c->enabled() && !c->isTrigger() && ground.Contains(c->gameObject()->layer()) && (!built || !c->fixtures().empty()))
+            return {};
+    return "no ground (a solid collider on a ground layer)";
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 // checkpoints (element 0 is the start point).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,9 @@ public:
 
     // Every checkpoint below the root in hierarchy order, each told its position in that order.
     void ConstructCheckpoints();
+    // What the level lacks to be played: "no start checkpoint", "no finish" or "no ground" (a solid
+    // collider on a ground layer); empty when it has all three.
+    [[nodiscard]] std::string MissingPart() const;
 
     static void Reflect(rq::TypeBuilder<LevelScript>& t);
 

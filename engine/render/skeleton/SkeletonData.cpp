@@ -1,13 +1,18 @@
 #include "engine/render/skeleton/SkeletonData.h"
 
+#include <cmath>
 #include <map>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Reflection.h"
 
 namespace rq {
 
 namespace {
+
+// Positions, angles, scales and times a rig may hold; past this a pose is nonsense.
+constexpr double kMaxValue = 1e6;
 
 // Reads with the file and the JSON path in every error.
 struct Reader {
@@ -18,7 +23,10 @@ struct Reader {
         if (it == j.end()) return fallback;
         LoadContext::Scope s(ctx, key);
         if (!it->is_number()) ctx.Fail("expected a number");
-        return it->get<float>();
+        // Checked as a double: a value past float range would not convert.
+        const double v = it->get<double>();
+        if (!(std::fabs(v) <= kMaxValue)) ctx.Fail(it->dump() + " is not a finite number within 1e6");
+        return float(v);
     }
     std::string Str(const Json& j, const char* key, const std::string& fallback = {}) {
         auto it = j.find(key);
@@ -224,6 +232,11 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>> c;
     return c;
 }
+// Rigs that failed to load, with why: reported once, refused again without reading the file.
+std::map<std::string, std::string>& Failed() {
+    static std::map<std::string, std::string> f;
+    return f;
+}
 
 }  // namespace
 
@@ -250,16 +263,35 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) {
     auto& c = Cache();
     if (auto it = c.find(name); it != c.end()) return it->second;
-    std::string rel = "Rigs/" + name + ".json";
-    std::string full = Assets::Resolve(rel);
-    auto text = full.empty() ? std::nullopt : Files::ReadText(full);
-    if (!text) throw ContentError(rel + ": no such rig");
-    auto d = Parse(name, *text);
-    c[name] = d;
-    return d;
+    if (auto it = Failed().find(name); it != Failed().end()) throw ContentError(it->second);
+    try {
+        std::string rel = "Rigs/" + name + ".json";
+        std::string full = Assets::Resolve(rel);
+        auto text = full.empty() ? std::nullopt : Files::ReadText(full);
+        if (!text) throw ContentError(rel + ": no such rig");
+        auto d = Parse(name, *text);
+        c[name] = d;
+        return d;
+    } catch (const ContentError& e) {
+        Failed()[name] = e.what();
+        throw;
+    }
 }
 
-void SkeletonData::ClearCache() { Cache().clear(); }
+std::shared_ptr<const SkeletonData> SkeletonData::TryLoad(const std::string& name) {
+    const bool knownBad = Failed().count(name) > 0;
+    try {
+        return Load(name);
+    } catch (const ContentError& e) {
+        if (!knownBad) Log::ContentError(std::string(e.what()) + "; what uses the rig draws nothing");
+        return nullptr;
+    }
+}
+
+void SkeletonData::ClearCache() {
+    Cache().clear();
+    Failed().clear();
+}
 
 int SkeletonData::FindBone(const std::string& n) const {
     for (size_t i = 0; i < bones.size(); ++i)

@@ -91,6 +91,8 @@ class SkeletonData {
 public:
     // Cached by name; throws ContentError (file and JSON path) for a missing or bad rig.
     [[nodiscard]] static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+    // Like Load, but a missing or bad rig is logged as a content error (once per name) and gives null.
+    [[nodiscard]] static std::shared_ptr<const SkeletonData> TryLoad(const std::string& name);
     [[nodiscard]] static std::shared_ptr<const SkeletonData> Parse(const std::string& name, const std::string& jsonText);
     static void ClearCache();
 

@@ -11,7 +11,9 @@ void SkeletonInstance::Initialize(const std::string& rig, const std::string& ski
     state_.reset();
     loaded_ = false;
     if (rig.empty()) return;
-    data_ = SkeletonData::Load(rig);
+    // A bad rig is reported once and its users draw nothing; the level goes on.
+    data_ = SkeletonData::TryLoad(rig);
+    if (!data_) return;
     loaded_ = true;
     skeleton_.emplace(data_);
     state_.emplace(data_);

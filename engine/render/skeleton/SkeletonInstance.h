@@ -12,7 +12,7 @@ namespace rq {
 
 class SkeletonInstance {
 public:
-    // Loads the rig (throws ContentError for a bad one; logs and stays invalid for a missing name).
+    // Loads the rig; a missing or bad one is reported as a content error and leaves it invalid.
     void Initialize(const std::string& rig, const std::string& skin, const std::string& animation, bool loop,
                     bool overwrite);
     [[nodiscard]] bool valid() const { return loaded_; }

@@ -9,6 +9,7 @@
 #include "engine/ui/UITweens.h"
 #include "framework/ui/PopupHelper.h"
 #include "game/data/TemplateFactory.h"
+#include "game/level/MenuStartHandler.h"
 #include "game/services/ButtonVideoAd.h"
 
 namespace Game {
@@ -87,6 +88,9 @@ void UINotificationText::OnDestroy() { _sequence.Kill(); }
 
 RQ_COMPONENT(Game::UINotificationText, PFramework::CacheComponent)
 
-// Video buttons live below the interface layer and show their message through this toast.
+// Video buttons and the menu's start logic live below the interface layer and show their
+// messages through this toast.
 RQ_STARTUP(VideoButtonToast, rq::StartupPhase::CodeLoaded,
            [] { Game::ButtonVideoAd::SetMessageSink(&Game::UINotificationText::Push); })
+RQ_STARTUP(MenuNoticeToast, rq::StartupPhase::CodeLoaded,
+           [] { Game::MenuStartHandler::SetNoticeSink(&Game::UINotificationText::Push); })

@@ -2,6 +2,9 @@
 
 #include "TestComponents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Files.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -24,6 +27,11 @@ struct Runner : rq::Component {
     rq::Routine Child() {
         co_await rq::NextFrame();
         log.push_back("child");
+    }
+    rq::Routine FailsAfterAFrame(bool content) {
+        co_await rq::NextFrame();
+        if (content) throw rq::ContentError("Templates/Levels/Bad.json: Ground: _points: not a list");
+        throw std::runtime_error("lost");
     }
     rq::Routine Realtime() {
         co_await rq::WaitForSecondsRealtime(0.25f);
@@ -80,6 +88,27 @@ TEST_F(RoutineTest, StopsWithItsOwner) {
     rq::Destroy(runner->gameObject());
     Frame(30);
     EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+// A failure inside a routine has nobody to throw to; it must still reach the run's exit code.
+TEST_F(RoutineTest, FailureIsReportedAndTheRoutineDropped) {
+    std::vector<std::string> lines;
+    rq::Log::SetSink([&](rq::LogLevel, const std::string& m) { lines.push_back(m); });
+    struct Case { bool content; rq::Failure kind; const char* line; };
+    for (Case c : {Case{true, rq::Failure::Content, "content error: Templates/Levels/Bad.json: Ground: _points"},
+                   Case{false, rq::Failure::Crash, "routine failed: lost"}}) {
+        rq::Failures::Reset();
+        lines.clear();
+        runner->StartRoutine(runner->FailsAfterAFrame(c.content));
+        Frame(2);
+        EXPECT_EQ(rq::Failures::First(), c.kind);
+        EXPECT_EQ(rq::Failures::Count(c.kind), 1);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+        EXPECT_EQ(engine->routines().count(), 0u);
+    }
+    rq::Log::SetSink({});
+    rq::Failures::Reset();
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ TEST(SkeletonData, BadRigsFailWithFileAndPath) {
         {R"({"animations": {"a": {"bones": {"root": {"rotate": [{"time": 1}, {"time": 0}]}}}}})", "time order"},
         {R"({"animations": {"a": {"bones": {"root": {"rotate": [{"time": 0, "value": "x"}]}}}}})", "expected a number"},
         {R"([1, 2])", "not a JSON object"},
+        {R"({"bones": [{"name": "a", "x": 1e300}]})", "bones[0].x"},
     };
     for (auto& c : cases) {
         try {

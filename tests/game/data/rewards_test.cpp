@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/core/data/PResourceExtensions.h"
@@ -171,11 +173,39 @@ TEST_F(SceneHelperTest, LevelTemplatesAreClampedToTheList) {
 }
 
 TEST_F(SceneHelperTest, CatalogueTemplatesAreBuiltOnlyWhenAskedFor) {
-    // The map names a template that does not exist: reading the configuration is still fine.
+    // The map names a template that does not exist: reading the configuration is still fine, and
+    // asking for it reports it and gives none, so the level is built without it.
     ASSERT_EQ(GameConfig::MapConfigs().size(), 1u);
     EXPECT_EQ(GameConfig::MapLevelCount(), 2);
     EXPECT_EQ(GameConfig::MapConfigs()[0].ObjBackground(), nullptr);
-    EXPECT_THROW((void)GameConfig::MapConfigs()[0].ObjFinishSkin(), rq::ContentError);
+    std::vector<std::string> lines;
+    rq::Log::SetSink([&](rq::LogLevel, const std::string& m) { lines.push_back(m); });
+    EXPECT_EQ(GameConfig::MapConfigs()[0].ObjFinishSkin(), nullptr);
+    rq::Log::SetSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("content error: SingletonAssets/Game.GameConfig.json: _mapConfigs (Only)._objFinishSkin: "
+                             "Templates/Missing/FinishSkin.json",
+                             0),
+              0u)
+        << lines[0];
+}
+
+// With no level at all there is nothing to start: reported, and back to the menu with a notice.
+TEST_F(SceneHelperTest, AnEmptyLevelListAbandonsTheLevel) {
+    rq::Failures::Reset();
+    TemplateFactory::SetLevelTemplates({});
+    std::vector<std::string> lines;
+    rq::Log::SetSink([&](rq::LogLevel, const std::string& m) { lines.push_back(m); });
+    GameHelper::LoadLevel(0);
+    rq::Log::SetSink({});
+    EXPECT_EQ(ActiveIndex(), GameHelper::SceneMenu);
+    EXPECT_TRUE(GameHelper::LevelAbandoned());
+    EXPECT_FALSE(GameHelper::TakeMenuNotice().empty());
+    EXPECT_TRUE(GameHelper::TakeMenuNotice().empty()) << "the notice is shown once";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("content error: SingletonAssets/Game.TemplateFactory.json: _levelTemplates: ", 0), 0u);
+    EXPECT_EQ(rq::Failures::First(), rq::Failure::Content);
+    rq::Failures::Reset();
 }
 
 TEST_F(SceneHelperTest, PauseStopsGameTimeAndAnySceneLoadResumesIt) {

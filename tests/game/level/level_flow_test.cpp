@@ -43,10 +43,11 @@ TEST_F(Flow, RunEndsOnceWithTheFirstOutcome) {
 
 TEST(LevelConstruction, MapFollowsLevelIndexAndWraps) {
     struct Case { int level, perMap, maps, expected; };
-    for (Case c : {Case{0, 40, 3, 0}, {39, 40, 3, 0}, {40, 40, 3, 1}, {200, 40, 3, 2}, {85, 40, 2, 0}, {-3, 40, 3, 0}})
-        EXPECT_EQ(Game::LevelConstructor::MapIndexOf(c.level, c.perMap, c.maps), c.expected) << c.level;
-    EXPECT_THROW((void)Game::LevelConstructor::MapIndexOf(1, 0, 3), std::invalid_argument);
-    EXPECT_THROW((void)Game::LevelConstructor::MapIndexOf(1, 40, 0), std::invalid_argument);
+    // A broken configuration (no maps, no level count) gives no map or the first, never a throw.
+    for (Case c : {Case{0, 40, 3, 0}, {39, 40, 3, 0}, {40, 40, 3, 1}, {200, 40, 3, 2}, {85, 40, 2, 0}, {-3, 40, 3, 0},
+                   {1, 0, 3, 0}, {90, -5, 3, 0}, {1, 40, 0, -1}, {1, 0, 0, -1}})
+        EXPECT_EQ(Game::LevelConstructor::MapIndexOf(c.level, c.perMap, c.maps), c.expected)
+            << c.level << " " << c.perMap << " " << c.maps;
 }
 
 TEST(LevelConstruction, BoardShowsOneBasedNumber) {

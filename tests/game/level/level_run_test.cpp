@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Plugins.h"
@@ -23,6 +28,7 @@
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
 #include "framework/core/data/PResourceExtensions.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/EconomicConfig.h"
 #include "game/data/GameConstant.h"
@@ -32,6 +38,8 @@
 #include "game/level/GameStatic.h"
 #include "game/level/IReviveOffer.h"
 #include "game/level/LevelBoard.h"
+#include "game/level/LevelConstructor.h"
+#include "game/level/MenuStartHandler.h"
 #include "game/level/LevelScript.h"
 #include "game/player/CharacterHealth.h"
 #include "game/player/CharacterInvulnerable.h"
@@ -336,6 +344,128 @@ TEST_F(LevelRun, BossLevelScoresTheBallsHealthAndHidesBoardAndFinish) {
     ASSERT_TRUE(RunUntil([&] { return Game::GameStatic::LevelResult().has_value(); }, 1));
     EXPECT_TRUE(Game::GameStatic::LevelResult()->IsWin());
     EXPECT_EQ(Game::GameStatic::LevelResult()->StarCount(), Game::GameConfig::PlayerHealth() - 1);
+}
+
+// Levels broken on purpose (the flow fixtures from index 2): each is reported as a content error
+// naming its file and what is wrong, and the game goes back to the menu with a notice for the
+// player instead of idling in an empty world.
+struct BrokenCase {
+    int level;
+    const char* error;  // the start of the content error line
+};
+
+class BrokenLevel : public LevelRun, public ::testing::WithParamInterface<BrokenCase> {
+protected:
+    void SetUp() override {
+        LevelRun::SetUp();
+        rq::Failures::Reset();
+        notices.clear();
+        // A first launch, whose menu would go straight into level 1 if nothing had failed.
+        Game::MenuStartHandler::GameInitialized = false;
+        rq::Log::SetSink([this](rq::LogLevel, const std::string& m) { lines.push_back(m); });
+    }
+    void TearDown() override {
+        rq::Log::SetSink({});
+        rq::Failures::Reset();
+        LevelRun::TearDown();
+        Game::MenuStartHandler::GameInitialized = false;
+    }
+    // Boots on `level` and runs until the menu is up and its fade is over.
+    bool BootAndReachTheMenu(int level) {
+        engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
+        rq::Startup::Boot(*engine, rq::AppOptions{}, [level] { Game::GameHelper::LoadLevel(level); });
+        return ReachTheMenu();
+    }
+    bool ReachTheMenu() {
+        Game::MenuStartHandler::SetNoticeSink([](const std::string& n) { notices.push_back(n); });
+        // The menu is read on a worker thread behind the fade; on a busy machine give it time.
+        for (int i = 0; i < 5000 && !(MenuUp() && !notices.empty()); ++i) {
+            if (PFramework::SceneTransitionHelper::IsTransitioning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine->RunFrame(1.0f / 60.0f);
+        }
+        return MenuUp() && !notices.empty();
+    }
+    static bool MenuUp() {
+        rq::Scene* active = rq::SceneManager::Get().GetActiveScene();
+        return active && active->buildIndex() == Game::GameHelper::SceneMenu &&
+               !PFramework::SceneTransitionHelper::IsTransitioning();
+    }
+    [[nodiscard]] std::vector<std::string> ContentErrors() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.rfind("content error: ", 0) == 0) out.push_back(l);
+        return out;
+    }
+    static inline std::vector<std::string> notices;
+    std::vector<std::string> lines;
+};
+
+TEST_P(BrokenLevel, GoesBackToTheMenuWithANotice) {
+    ASSERT_TRUE(BootAndReachTheMenu(GetParam().level)) << "never back in the menu with a notice: " << ::testing::PrintToString(lines);
+    EXPECT_EQ(notices, std::vector<std::string>{Game::LevelConstructor::NoticeBrokenLevel});
+    EXPECT_EQ(Count(GameEvent::Level_Construct), 0) << "a broken level is never announced";
+    EXPECT_EQ(Game::PlayerScript::Instance(), nullptr);
+    EXPECT_TRUE(Game::GameHelper::LevelAbandoned());
+    EXPECT_EQ(rq::Failures::First(), rq::Failure::Content);
+    const auto errors = ContentErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().rfind(std::string("content error: ") + GetParam().error, 0), 0u) << errors.back();
+    EXPECT_NE(errors.back().find("; back to the menu"), std::string::npos) << errors.back();
+    // The menu stays: it does not send the player straight back into the level that failed.
+    Seconds(2);
+    EXPECT_TRUE(MenuUp());
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlowFixtures, BrokenLevel,
+    ::testing::Values(BrokenCase{2, "Templates/Levels/FlowNoStart.json: no start checkpoint"},
+                      BrokenCase{3, "Templates/Levels/FlowNoFinish.json: no finish"},
+                      BrokenCase{4, "Templates/Levels/FlowNoGround.json: no ground"},
+                      BrokenCase{5, "Templates/Levels/FlowFlatGround.json: no ground"},
+                      BrokenCase{6, "Templates/Levels/FlowBroken.json: malformed JSON"},
+                      BrokenCase{7, "Templates/Levels/FlowNoScript.json: the root has no Game.LevelScript"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return "level" + std::to_string(info.param.level); });
+
+// Played from the menu, the level is entered through the scene fade, which is still running when
+// the level is found broken: the way back must not be dropped for it.
+TEST_F(BrokenLevel, FromTheMenuThroughTheFadeAndBack) {
+    Game::MenuStartHandler::GameInitialized = true;  // not a first launch: the menu stays up
+    engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
+    rq::Startup::Boot(*engine, rq::AppOptions{}, Game::GameHelper::SceneMenu);
+    Frames(2);
+    ASSERT_TRUE(MenuUp());
+    Game::GameHelper::LoadLevel(3);  // what the Play button does
+    ASSERT_TRUE(PFramework::SceneTransitionHelper::IsTransitioning());
+    ASSERT_TRUE(ReachTheMenu()) << "left in the broken level: " << ::testing::PrintToString(lines);
+    EXPECT_EQ(notices, std::vector<std::string>{Game::LevelConstructor::NoticeBrokenLevel});
+    EXPECT_EQ(Count(GameEvent::Level_Construct), 0);
+}
+
+// The physics layer names the outline it refused before the level is given up.
+TEST_F(BrokenLevel, RefusedGroundIsNamedBeforeTheLevelIsGivenUp) {
+    ASSERT_TRUE(BootAndReachTheMenu(5));
+    const auto errors = ContentErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("content error: FlowFlatGround/Ground: rq.PolygonCollider2D: _points: fewer than three", 0), 0u)
+        << errors[0];
+}
+
+// With no map configured the level still plays, without a theme; the configuration is reported.
+TEST_F(BrokenLevel, LevelWithoutMapsStillPlays) {
+    rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/nomaps", std::string(RQ_TEST_FIXTURES) + "/flow",
+                          RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+    rq::ContentLoader::ClearCaches();
+    Start(kFlat, 0);
+    EXPECT_EQ(Game::GameStatic::MapConfig(), nullptr);
+    const auto errors = ContentErrors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.rfind("content error: SingletonAssets/Game.GameConfig.json: _mapConfigs: ", 0) == 0;
+                            }),
+              1);
+    Put({34, 1.5f});
+    EXPECT_EQ(Count(GameEvent::Game_End), 1) << "the level is played to its end";
 }
 
 }  // namespace

@@ -4,29 +4,25 @@
 # report), exit 3 (a content error) and log a "content error:" line that names the broken file
 # (or the object built from it) and the field.
 #
-#   tests/app/broken_content.sh <rollquest binary> [generated assets folder] [--strict]
+#   tests/app/broken_content.sh <rollquest binary> [generated assets folder]
 #
-# Cases marked "reader" are refused only by the strict core content reader (range-checked numbers,
-# integers in range, depth limits); until that reader is in, their failures are listed as pending
-# and do not fail the run. With --strict (or RQ_BROKEN_CONTENT_STRICT=1) every case must pass.
+# A file that cannot be parsed at all has no field to name: its line names where the reader stopped.
 set -u
 
-bin=${1:?usage: broken_content.sh <rollquest binary> [generated assets folder] [--strict]}
+bin=${1:?usage: broken_content.sh <rollquest binary> [generated assets folder]}
 here=$(cd "$(dirname "$0")" && pwd)
 assets="$here/../../assets"
 generated=${2:-$(cd "$(dirname "$bin")/.." && pwd)/generated}
-strict=${RQ_BROKEN_CONTENT_STRICT:-0}
-for a in "$@"; do [ "$a" = "--strict" ] && strict=1; done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # name | file (under assets/, or gen:<file> for the generated art) | json or text edit (python, on d or t)
-#      | the line names this | and this field | reader (refused only by the strict core reader)
+#      | the line names this | and this field (or where the parser stopped)
 cases=(
-"number past double range|Templates/Levels/Level_000.json|t = t.replace('\"_width\": 56', '\"_width\": 1e400', 1)|Level_000|_width|reader"
-"integer out of range|SingletonAssets/Game.GameConfig.json|d['_liveMax'] = 4294967301|Game.GameConfig.json|_liveMax|reader"
+"number past double range|Templates/Levels/Level_000.json|t = t.replace('\"_width\": 56', '\"_width\": 1e400', 1)|Level_000.json|number overflow parsing '1e400'"
+"integer out of range|SingletonAssets/Game.GameConfig.json|d['_liveMax'] = 4294967301|Game.GameConfig.json|_liveMax"
 "huge position|Templates/Levels/Level_000.json|d['children'][4]['position'] = [1e30, 1, 0]|Level_000|position|"
-"nesting 10,000 deep|Templates/Levels/Level_000.json|t = t.replace('\"children\": [', '\"children\": [' + '{\"name\": \"n\", \"children\": [' * 10000 + ']}' * 10000 + ',', 1)|Level_000|children|reader"
+"nesting 10,000 deep|Templates/Levels/Level_000.json|t = t.replace('\"children\": [', '\"children\": [' + '{\"name\": \"n\", \"children\": [' * 10000 + ']}' * 10000 + ',', 1)|Level_000.json|nesting deeper than 64 levels"
 "wrong type (a string for a boolean)|Templates/Levels/Level_000.json|d['components'][0]['_isBoss'] = 'yes'|Level_000|_isBoss|"
 "wrong type (an object for a list)|Templates/Levels/Level_000.json|d['children'][4]['components'][0]['_points'] = {'x': 1}|Level_000|_points|"
 "malformed template|Templates/Levels/Level_000.json|t = t[: len(t) // 2]|Level_000.json|malformed JSON|"
@@ -41,15 +37,15 @@ cases=(
 "broken atlas entry|gen:Art/atlas.json|d['sprites']['bg_near_grass']['w'] = 'wide'|atlas.json|sprites.bg_near_grass.w|"
 "atlas rectangle off its page|gen:Art/atlas.json|d['sprites']['coin_spin_0']['x'] = 100000|atlas.json|sprites.coin_spin_0.x|"
 "broken sorting layers|ProjectSettings/SortingLayers.json|d['layers'] = 'Background'|SortingLayers.json|layers|"
-"broken physics layers|ProjectSettings/Layers.json|d['layers'] = 7|Layers.json|layers|reader"
+"broken physics layers|ProjectSettings/Layers.json|d['layers'] = 7|Layers.json|layers"
 "broken physics settings|ProjectSettings/Physics.json|d['gravity'] = ['down', 0]|Physics.json|gravity|"
 "broken rig|Rigs/Ball.json|d['bones'][2]['x'] = 'left'|Ball.json|x|"
 )
 
-pass=0 fail=0 pending=0
+pass=0 fail=0
 failures=()
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name file edit names field reader <<<"$entry"
+    IFS='|' read -r name file edit names field <<<"$entry"
     tmp="$work/case"
     rm -rf "$tmp"
     mkdir -p "$tmp/data"
@@ -89,9 +85,6 @@ EOF
     if [ -z "$problem" ]; then
         pass=$((pass + 1))
         echo "ok       $name"
-    elif [ -n "$reader" ] && [ "$strict" != 1 ]; then
-        pending=$((pending + 1))
-        echo "pending  $name: $problem (needs the strict core reader)"
     else
         fail=$((fail + 1))
         failures+=("$name")
@@ -100,5 +93,5 @@ EOF
     fi
 done
 
-echo "broken content: $pass passed, $fail failed, $pending pending"
+echo "broken content: $pass passed, $fail failed"
 [ $fail -eq 0 ]

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         rq::EngineConfig config;
+        config.deterministic = options.Has("seed");  // a seeded window run replays as headless does
         config.headless = options.headless;
         config.seed = std::strtoull(options.Get("seed", "1").c_str(), nullptr, 10);
         {

@@ -9,3 +9,6 @@ add_test(NAME app.dump_save COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/dump_sa
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
   include(${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
 endif()
+# Ten identical runs through menu -> level -> menu -> level give byte-identical reports.
+add_test(NAME app.determinism COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/determinism.sh $<TARGET_FILE:rollquest>
+  ${CMAKE_BINARY_DIR}/test-data/app-determinism)

@@ -5,6 +5,7 @@
 // the input layer), stops once the run has ended and the menu has loaded (or after S seconds of
 // game time) and writes a JSON report of the run, including every bus broadcast.
 #include "app/rollquest/Automation.h"
+#include "app/rollquest/SessionReport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,7 @@ LevelRun g_run;
 
 std::function<void()> FirstSceneLoader(rq::Engine& engine, const rq::AppOptions& options) {
     if (!options.Has("level")) {
+        if (options.Has("report")) StartSessionReport(engine, options);
         int scene = std::atoi(options.Get("scene", "0").c_str());
         return [scene] { rq::SceneManager::Get().LoadScene(scene); };
     }

@@ -36,14 +36,20 @@ for t in "${targets[@]}"; do
   [ -x "$exe" ] || { echo "run.sh: $exe is not built (configure $build with -DRQ_FUZZ=ON)" >&2; exit 2; }
   corpus=$build/fuzz-corpus/$t
   findings=$build/fuzz-findings/$t
-  mkdir -p "$corpus" "$findings"
+  # The content harness writes each input to a scratch folder below TMPDIR; processes that
+  # -fork ends leave theirs behind, so each run gets a folder of its own and clears it.
+  scratch=$build/fuzz-tmp/$t
+  rm -rf "$scratch"
+  mkdir -p "$corpus" "$findings" "$scratch"
   echo "== fuzz_$t ${budget[*]}"
   # Leaks are checked after every input; the check at exit would only list what the loader's
   # caches hold once their function statics are gone.
   # shellcheck disable=SC2086
+  TMPDIR=$scratch \
   ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:leak_check_at_exit=0} \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$exe" "${budget[@]}" -max_len=65536 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$@" "$corpus" $dirs || status=1
+  rm -rf "$scratch"
 done
 exit $status

@@ -12,3 +12,6 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
   include(${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
 endif()
 add_test(NAME app.flags COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/flags.sh $<TARGET_FILE:rollquest>)
+# Ten identical runs through menu -> level -> menu -> level give byte-identical reports.
+add_test(NAME app.determinism COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/determinism.sh $<TARGET_FILE:rollquest>
+  ${CMAKE_BINARY_DIR}/test-data/app-determinism)

@@ -6,6 +6,7 @@
 // unpaused frame clock, so a paused game still stops) and writes a JSON report of the run,
 // including every bus broadcast. Values come checked from the flag table (Options.cpp).
 #include "app/rollquest/Automation.h"
+#include "app/rollquest/SessionReport.h"
 
 #include "app/rollquest/Options.h"
 #include "engine/core/Application.h"
@@ -107,6 +108,7 @@ LevelRun g_run;
 
 std::function<void()> FirstSceneLoader(rq::Engine& engine, const rq::AppOptions& options) {
     if (!options.Has("level")) {
+        if (options.Has("report")) StartSessionReport(engine, options);
         int scene = static_cast<int>(IntegerFlag(options, "scene", 0));
         return [scene] { rq::SceneManager::Get().LoadScene(scene); };
     }

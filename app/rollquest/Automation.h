@@ -1,4 +1,5 @@
-// How the first scene is chosen: --scene I, or a scripted level run for --level N.
+// How the first scene is chosen: --scene I, or a scripted level run for --level N. With --report
+// and no --level, the run from the scene is recorded too (SessionReport.h).
 #pragma once
 
 #include <functional>

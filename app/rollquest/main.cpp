@@ -111,6 +111,7 @@ void CloseWindow(SDL_Window* window) {
 void Run(const rq::AppOptions& options, SDL_Window*& window) {
     rq::EngineConfig config;
     config.headless = options.headless;
+    config.deterministic = options.Has("seed");  // a seeded window run replays as headless does
     config.seed = static_cast<uint64_t>(rqapp::IntegerFlag(options, "seed", 1));
     PluginShutdown plugins;
     rq::Engine engine(config);

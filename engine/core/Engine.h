@@ -1,6 +1,7 @@
 // The main loop, shared by the window and headless runs:
 //   input -> fixed steps (as often as scaled time requires) -> Update -> routines -> LateUpdate
-//   -> drawing -> end-of-frame routines -> deferred destroys -> pending scene load
+//   -> drawing -> end-of-frame routines -> deferred destroys -> pending scene load (in deterministic
+//   runs the scene file is read there too, on this thread)
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,10 @@ struct EngineConfig {
     bool headless = true;
     float fixedDeltaTime = 1.0f / 60.0f;
     uint64_t seed = 1;
+    // Everything that can change a frame's outcome happens on a frame fixed by the simulation, never
+    // when a thread is done (scene switches included). Headless runs are always deterministic; the
+    // app sets this for windowed runs given a seed.
+    bool deterministic = false;
 };
 
 class Engine {
@@ -47,6 +52,7 @@ public:
     static Engine* Current();
 
     [[nodiscard]] const EngineConfig& config() const { return config_; }
+    [[nodiscard]] bool deterministic() const { return config_.headless || config_.deterministic; }
     void AddSystem(EngineSystem* system, int order);
     void RemoveSystem(EngineSystem* system);
     template <class T>

@@ -90,7 +90,10 @@ double NowRealTime();
 int64_t NowFrame();
 }  // namespace detail
 
+// The constructors let "WaitForSeconds(0.5f)" compile where parenthesised aggregate
+// initialisation does not (clang before 16).
 struct WaitForSeconds {
+    constexpr explicit WaitForSeconds(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
@@ -101,6 +104,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+    constexpr explicit WaitForSecondsRealtime(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {

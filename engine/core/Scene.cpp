@@ -1,5 +1,9 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
@@ -29,6 +33,30 @@ float AsyncOperation::progress() const {
 AsyncOperation::~AsyncOperation() {
     if (worker_.joinable()) worker_.join();
 }
+
+void AsyncOperation::Read() {
+    if (readDelayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readDelayMs_));
+    ParsedJson parsed = ContentLoader::ReadDocument(fullPath_, relativePath_);
+    document_ = std::move(parsed.value);
+    error_ = std::move(parsed.error);
+    parsed_ = true;
+}
+
+namespace {
+
+// A slow read, for tests that show the switch frame does not follow the reader's speed. Nothing
+// but tests sets it.
+int ReadDelayForTests() {
+    const char* v = std::getenv("RQ_TEST_SCENE_READ_DELAY_MS");
+    return v ? std::clamp(std::atoi(v), 0, 10000) : 0;
+}
+
+bool ReadsOnTheMainThread() {
+    Engine* e = Engine::Current();
+    return !e || e->deterministic();
+}
+
+}  // namespace
 
 SceneManager& SceneManager::Get() {
     static SceneManager manager;
@@ -106,21 +134,19 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
         op->done_ = true;
         return op;
     }
-    std::string rel = ScenePath(buildIndex);
-    std::string full = Assets::Resolve(rel);
-    AsyncOperation* raw = op.get();
-    // Reading and parsing happen off the main thread; building objects never does.
-    op->worker_ = std::thread([raw, full, rel] {
-        ParsedJson parsed = ContentLoader::ReadDocument(full, rel);
-        raw->document_ = std::move(parsed.value);
-        raw->error_ = std::move(parsed.error);
-        raw->parsed_ = true;
-    });
+    op->relativePath_ = ScenePath(buildIndex);
+    op->fullPath_ = Assets::Resolve(op->relativePath_);
+    op->readDelayMs_ = ReadDelayForTests();
+    // Building objects never happens off the main thread; reading does only where timing may vary.
+    if (!ReadsOnTheMainThread()) op->worker_ = std::thread([raw = op.get()] { raw->Read(); });
     async_.push_back(op);
     return op;
 }
 
 void SceneManager::ProcessPending() {
+    // The same-thread path: every read still owed is done now, at the end of the frame that asked.
+    for (auto& op : async_)
+        if (!op->parsed_ && !op->worker_.joinable()) op->Read();
     for (size_t i = 0; i < async_.size(); ++i) {
         auto op = async_[i];
         if (!op->parsed_ || !op->allowSceneActivation) continue;

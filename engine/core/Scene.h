@@ -33,27 +33,41 @@ private:
     bool loaded_ = false;
 };
 
-// Background load: the file is read and parsed off the main thread; the scene is built on the main
-// thread at the end of a frame once activation is allowed.
+// Background load: the file is read and parsed, then the scene is built on the main thread at the
+// end of a frame once activation is allowed.
+//
+// Windowed play reads on a worker thread, so the frame the scene switches in depends on when the
+// thread is done. Deterministic runs (headless, or a seed given) read on the main thread at the end
+// of the frame the load was requested in (or of the next frame when requested outside one), so the
+// switch lands on a frame fixed by the simulation. That same-thread path also serves platforms
+// without threads.
 class AsyncOperation {
 public:
     bool allowSceneActivation = true;
-    [[nodiscard]] float progress() const;  // 0..0.9 while loading, 0.9 while held back, 1 when done
+    [[nodiscard]] float progress() const;  // 0 while reading, 0.9 once read and held back, 1 when done
     [[nodiscard]] bool isDone() const { return done_; }
     Callback<AsyncOperation*> completed;
 
+    AsyncOperation() = default;
+    AsyncOperation(const AsyncOperation&) = delete;
+    AsyncOperation& operator=(const AsyncOperation&) = delete;
+    ~AsyncOperation();
+
 private:
     friend class SceneManager;
+    // Reads and parses the scene file into document_ (or error_), on whichever thread runs it.
+    void Read();
+
     int buildIndex_ = -1;
+    std::string relativePath_;
+    std::string fullPath_;
+    int readDelayMs_ = 0;
     std::atomic<bool> parsed_{false};
     bool done_ = false;
     bool failed_ = false;
     Json document_;
     std::string error_;
-    std::thread worker_;
-
-public:
-    ~AsyncOperation();
+    std::thread worker_;  // not joinable on the same-thread path
 };
 
 class SceneManager {

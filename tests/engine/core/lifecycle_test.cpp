@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "TestComponents.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
@@ -138,22 +135,6 @@ TEST_F(EngineTest, FixedStepsFollowScaledTime) {
     before = rec->fixedUpdates;
     Frame(60);
     EXPECT_NEAR(rec->fixedUpdates - before, 30, 1);
-}
-
-TEST_F(EngineTest, BackgroundLoadCanBeHeldBack) {
-    auto op = rq::SceneManager::Get().LoadSceneAsync(1);
-    op->allowSceneActivation = false;
-    for (int i = 0; i < 200 && op->progress() < 0.9f; ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-    EXPECT_FALSE(op->isDone());
-    EXPECT_EQ(loaded, 0);
-    op->allowSceneActivation = true;
-    Frame();
-    EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(rq::SceneManager::Get().GetActiveScene()->name(), "Second");
 }
 
 TEST_F(EngineTest, FindByTypeAcrossScenesSkipsInactive) {

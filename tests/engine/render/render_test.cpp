@@ -12,7 +12,7 @@ namespace {
 
 using rqtest::Near;
 using rqtest::RenderTest;
-const rq::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0}, kWhite{1, 1, 1};
+const rq::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
 
 rq::SpriteRenderer* Place(const std::string& sprite, rq::Vector3 pos, const std::string& layer = "Default",
                           int order = 0) {

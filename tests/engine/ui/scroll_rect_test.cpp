@@ -11,8 +11,6 @@ using rq::Vector2;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // A 400 x 300 masked viewport in the middle of the screen (x 440..840, y 210..510 in screen
 // pixels) over a content three viewports wide, its top-left corner on the viewport's.
 class Scroll : public ::testing::Test {

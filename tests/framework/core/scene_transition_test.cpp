@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Content.h"
@@ -42,7 +42,7 @@ protected:
         rq::Canvas::OverrideScreenSize({float(kW), float(kH)});
         rq::Assets::SetRoots({RQ_TEST_FIXTURES, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::ContentLoader::ClearCaches();
-        engine = std::make_unique<rq::Engine>();
+        engine = std::make_unique<rq::Engine>(config);
         rq::Plugins::InstallAll(*engine, rq::AppOptions{});
         rq::SceneManager::Get().SetBuildScenes({"TransitionFrom", "TransitionTo"});
         SceneTransitionConfig* config = SceneTransitionConfig::Instance();
@@ -76,10 +76,12 @@ protected:
     void ClearLog() {
         log.clear();
         at.clear();
+        frames.clear();
     }
     void Log(const std::string& what) {
         log.push_back(what);
         at.push_back(rq::Time::unscaledTime());
+        frames.push_back(rq::Time::frameCount());
     }
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine->RunFrame(kFrame);
@@ -104,9 +106,11 @@ protected:
         return -1;
     }
 
+    rq::EngineConfig config;  // headless, so scene switches land on frames fixed by the frame clock
     std::unique_ptr<rq::Engine> engine;
     std::vector<std::string> log;
     std::vector<double> at;
+    std::vector<int64_t> frames;
 };
 
 const std::vector<std::string> kFullRun = {"FadeIn", "Loading", "loaded TransitionTo", "FadeOut", "Idle"};
@@ -156,6 +160,48 @@ TEST_F(SceneTransitionTest, ReloadRunsTheFullFadeOverTheActiveScene) {
     SceneTransitionHelper::Reload();
     ASSERT_TRUE(Until(State::Idle));
     EXPECT_EQ(log, (std::vector<std::string>{"FadeIn", "Loading", "loaded TransitionFrom", "FadeOut", "Idle"}));
+}
+
+// Makes every scene read sleep first, as a slow disk or a busy machine would.
+struct SlowRead {
+    explicit SlowRead(int ms) { setenv("RQ_TEST_SCENE_READ_DELAY_MS", std::to_string(ms).c_str(), 1); }
+    ~SlowRead() { unsetenv("RQ_TEST_SCENE_READ_DELAY_MS"); }
+};
+
+// Headless runs must replay exactly: the new scene comes in on the frame the cover has held for
+// its minimum time, never later because the file took long to read.
+TEST_F(SceneTransitionTest, TheSwitchFrameDoesNotFollowHowLongTheReadTakes) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    std::vector<int64_t> afterRequest;
+    for (int delayMs : {0, 150, 0, 60}) {
+        SlowRead slow(delayMs);
+        const int64_t requested = rq::Time::frameCount();
+        ClearLog();
+        SceneTransitionHelper::Load(ActiveName() == "TransitionTo" ? kFrom : kTo);
+        ASSERT_TRUE(Until(State::Idle));
+        ASSERT_EQ(log.size(), kFullRun.size());
+        afterRequest.push_back(frames[2] - requested);
+    }
+    // Fade-in plus the minimum load time, 0.3 s, is over in the 18th frame after the request (the
+    // one numbered 17 on from it), and the switch lands at its end.
+    EXPECT_EQ(afterRequest, (std::vector<int64_t>{17, 17, 17, 17}));
+}
+
+// Windowed play reads in the background; the cover holds until the slow read is done.
+TEST_F(SceneTransitionTest, AWindowedFadeHoldsTheCoverForASlowBackgroundRead) {
+    TearDown();
+    config.headless = false;
+    SetUp();
+    ASSERT_FALSE(engine->deterministic());
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    SlowRead slow(150);
+    SceneTransitionHelper::Load(kTo);
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(log, kFullRun);
+    EXPECT_EQ(ActiveName(), "TransitionTo");
+    EXPECT_FALSE(t->gameObject()->activeSelf());
 }
 
 // A second request is dropped wherever it lands in a running transition, and the overlay takes

@@ -9,6 +9,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libpng-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev fonts-dejavu-core
   xvfb xauth xdotool
+  python3 clang libclang-rt-14-dev
 )
 
 rq_install_packages() {

@@ -5,5 +5,10 @@ rq_install_packages
 rq_build test
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$ROOT/build/test"
-ctest --output-on-failure -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600
+(cd "$ROOT/build/test" && ctest --output-on-failure -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600)
+
+# Fuzz targets: a clang tree of their own, each run for a fixed number of inputs (tests/fuzz/README.md).
+cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRQ_FUZZ=ON -DRQ_SANITIZE=ON -DRQ_TESTS=OFF >/dev/null
+cmake --build "$ROOT/build/fuzz" -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target fuzz_save fuzz_content
+(cd "$ROOT/build/fuzz" && ctest --output-on-failure -L fuzz --timeout 600)

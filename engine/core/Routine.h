@@ -136,6 +136,8 @@ struct NextFixedStep {
 };
 
 struct WaitUntil {
+    // A constructor, not aggregate init from parentheses, which clang 14 does not take.
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "engine/core/Content.h"
@@ -36,8 +37,16 @@ struct LayerMask {
 template <>
 struct FieldTraits<LayerMask> {
     static void Read(const Json& j, LayerMask& v, LoadContext& c) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v.value = static_cast<uint32_t>(j.get<int64_t>());
+        if (j.is_number()) {
+            // A mask is 32 bits: -1 (every layer) and the unsigned spelling both fit; nothing wider does.
+            int64_t bits = 0;
+            if (detail::ToInteger(j, bits) && bits >= std::numeric_limits<int32_t>::min() &&
+                bits <= std::numeric_limits<uint32_t>::max()) {
+                v.value = static_cast<uint32_t>(bits);
+                return;
+            }
+            detail::IntegerProblem(c, j, std::to_string(std::numeric_limits<int32_t>::min()),
+                                   std::to_string(std::numeric_limits<uint32_t>::max()));
             return;
         }
         if (j.is_string()) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -29,7 +30,7 @@ void EnsureLoaded() {
     std::string path = Assets::Resolve(rel);
     if (path.empty()) return;
     auto text = Files::ReadText(path);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    Json doc = text ? JsonReader::ParseText(*text).value : Json();
     // A broken file keeps the built-in order, so everything still draws.
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].empty()) {
         Log::ContentError(rel + ": layers: expected {\"layers\": [names]} with at least one name; the built-in order is used");

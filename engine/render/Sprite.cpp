@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Failure.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace rq {
@@ -157,11 +158,12 @@ bool SpriteAtlas::LoadIndex(const std::string& path) {
         Log::ContentError(shown + ": cannot read the atlas index");
         return false;
     }
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::ContentError(shown + ": malformed JSON; no sprites");
+    ParsedJson parsed = JsonReader::ParseText(*text);
+    if (!parsed.ok()) {
+        Log::ContentError(shown + ": malformed JSON: " + parsed.error + "; no sprites");
         return false;
     }
+    Json& doc = parsed.value;
     if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array() || !doc.contains("sprites") ||
         !doc["sprites"].is_object()) {
         Log::ContentError(shown + ": expected {\"pages\": [files], \"sprites\": {name: entry}}; no sprites");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Reflection.h"
 
 namespace rq {
@@ -249,8 +250,10 @@ const AttachmentData* SkinData::Find(int slot, const std::string& n) const {
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name, const std::string& text) {
     Reader r;
     r.ctx.file = "Rigs/" + name + ".json";
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) r.ctx.Fail("not a JSON object");
+    ParsedJson parsed = JsonReader::ParseText(text);
+    if (!parsed.ok()) r.ctx.Fail("malformed JSON: " + parsed.error);
+    const Json& doc = parsed.value;
+    if (!doc.is_object()) r.ctx.Fail("not a JSON object");
     auto d = std::make_shared<SkeletonData>();
     d->name = name;
     ReadBones(r, doc, *d);

@@ -216,6 +216,13 @@ struct RayCollector final : b2RayCastCallback {
     }
 };
 
+// Box2D asserts on a ray whose ends coincide in float, which a tiny positive length (1e-30) gives.
+bool Measurable(Vector2 origin, Vector2 dir, float distance) {
+    if (!(distance > 0)) return false;
+    b2Vec2 r = ToB2(origin + dir * distance) - ToB2(origin);
+    return r.LengthSquared() > 0.0f;
+}
+
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
@@ -230,7 +237,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         return false;
     });
     if (inside) return inside;
-    if (distance <= 0) return {};
+    if (!Measurable(origin, dir, distance)) return {};
     RayCollector rc;
     rc.mask = mask;
     rc.origin = origin;
@@ -251,7 +258,7 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, Lay
         out.push_back(InsideHit(c, origin, dir));
         return true;
     });
-    if (distance > 0) {
+    if (Measurable(origin, dir, distance)) {
         RayCollector rc;
         rc.mask = mask;
         rc.all = true;

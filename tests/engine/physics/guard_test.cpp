@@ -276,6 +276,9 @@ TEST_F(PhysicsGuardTest, QueriesFromNowhereFindNothing) {
     EXPECT_FALSE(rq::Physics2D::Raycast({0, 5}, {0, -1}, kNaN));
     EXPECT_TRUE(rq::Physics2D::Raycast({0, 5}, {0, -1}, kInf)) << "an endless ray still hits";
     EXPECT_TRUE(rq::Physics2D::RaycastAll({kInf, 0}, {1, 0}).empty());
+    // A length too short for a float to tell its ends apart (a sensor ray of 1e-30 in content).
+    EXPECT_FALSE(rq::Physics2D::Raycast({0, 5}, {0, -1}, 1e-30f));
+    EXPECT_TRUE(rq::Physics2D::RaycastAll({0, 5}, {0, -1}, 1e-30f).empty());
     EXPECT_EQ(rq::Physics2D::OverlapPoint({kNaN, kNaN}), nullptr);
     EXPECT_EQ(rq::Physics2D::OverlapCircle({0, 0}, kNaN, rq::LayerMask::All(), found), 0);
 }

@@ -33,10 +33,10 @@ rq_build() {
   if [ "$kind" = test ]; then
     # Sanitizers catch memory and undefined-behaviour faults; -O1 keeps the replays quick.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-      -DRQ_SANITIZE=ON -DRQ_TESTS=ON >/dev/null
+      -DRQ_SANITIZE=ON -DRQ_TESTS=ON -DRQ_WERROR=ON >/dev/null
   else
     # Warnings stop the test build; a player building the game is not held up by them.
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF -DRQ_WERROR=OFF >/dev/null
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF >/dev/null
   fi
   cmake --build "$dir" -j "$jobs"
 }

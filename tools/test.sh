@@ -9,6 +9,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Fuzz targets: a clang tree of their own, each run for a fixed number of inputs (tests/fuzz/README.md).
 cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRQ_FUZZ=ON -DRQ_SANITIZE=ON -DRQ_TESTS=OFF >/dev/null
+  -DRQ_FUZZ=ON -DRQ_SANITIZE=ON -DRQ_TESTS=OFF -DRQ_WERROR=ON >/dev/null
 cmake --build "$ROOT/build/fuzz" -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target fuzz_save fuzz_content
 (cd "$ROOT/build/fuzz" && ctest --output-on-failure -L fuzz --timeout 600)

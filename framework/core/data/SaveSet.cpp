@@ -95,10 +95,11 @@ const SaveSet::Member* Find(const std::string& name) {
     return nullptr;
 }
 
-// Pause and scene change happen inside a frame: they hand their commit to the writer. Quit waits
-// for every commit, as the process ends right after it.
+// A scene change happens inside a frame of play: it hands its commit to the writer. A pause is
+// the phone sending the game away, which may be the last thing the process does, and no frame is
+// waiting for it; like quit, it waits for its commit to reach the disk.
 void HandlePaused(bool paused) {
-    if (paused) SaveSet::SaveAllSoon();
+    if (paused) (void)SaveSet::SaveAll();
 }
 void HandleQuit() { (void)SaveSet::SaveAll(); }
 void HandleSceneChanged() { SaveSet::SaveAllSoon(); }

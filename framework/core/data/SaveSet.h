@@ -1,7 +1,7 @@
 // The save of the game as one unit: every persisted block joins this set when it is first used,
 // and each pause, quit or scene change commits all loaded blocks together, so the files on disk
 // always hold one whole save (a level is never recorded as won without its coins, whatever moment
-// the process dies at). Pauses and scene changes may commit on a background writer (SaveWriter.h).
+// the process dies at). Scene changes may commit on a background writer (SaveWriter.h).
 //
 // A commit writes the journal (SaveJournal.h) atomically, then replaces the block files, then
 // removes the journal. Before the first block is read, the set finishes a journal left by a
@@ -36,7 +36,7 @@ public:
     // save). A failure is logged once per run of failures and keeps the previous save whole.
     static bool SaveAll();
     // The same commit, of the blocks as they are now, handed to the background writer when
-    // background writes are on (a pause or scene change must not wait for the disk); else SaveAll().
+    // background writes are on (a scene change must not wait for the disk); else SaveAll().
     // A process that dies before the writer is done keeps the previous save, whole.
     static void SaveAllSoon();
     // On in window runs. Off by default, and for tests, headless runs and targets without threads:

@@ -273,7 +273,7 @@ TEST_F(SaveCommitTest, ASaveTheLoaderWouldRefuseIsNeverWrittenAndTheOldOneStays)
     ExpectFreshLoad(kOld);  // the wallet too: a save is whole or not at all
 }
 
-TEST_F(SaveCommitTest, SceneChangesCommitOnTheWriterAndEverythingElseWaitsForIt) {
+TEST_F(SaveCommitTest, SceneChangesCommitOnTheWriterPausesAndEverythingElseWaitForIt) {
     datatest::LogCapture log;
     SaveSet::SetBackgroundWrites(true);
     Prepare();
@@ -290,6 +290,18 @@ TEST_F(SaveCommitTest, SceneChangesCommitOnTheWriterAndEverythingElseWaitsForIt)
     }
     EXPECT_EQ(threads.size(), 1u);
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+
+    // A pause may be the last thing the process does: it commits before the notification returns.
+    threads.clear();
+    {
+        datatest::FailureHook watch([&](Step, const std::string&) {
+            std::lock_guard lock(m);
+            threads.insert(std::this_thread::get_id());
+            return false;
+        });
+        PGameMaster::OnGamePaused.Invoke(true);
+    }
+    EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
 
     // A failure there is logged here, once, and the save it could not replace stays whole.
     Play(kOld);

@@ -163,6 +163,14 @@ void DrawList::Geometry(const Texture* texture, const Vector2* pos, const Vector
     it.in += uint32_t(indexCount);
 }
 
+void DrawList::TextOutline(Font& font, std::string_view text, Vector2 origin, float lineHeight, Color color,
+                           TextAlign align, float width) {
+    // Diagonals pulled in so the outline reads as round rather than square.
+    constexpr float d = 0.7071f;
+    static constexpr Vector2 kDirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (Vector2 dir : kDirs) Text(font, text, {origin.x + dir.x * width, origin.y + dir.y * width}, lineHeight, color, align);
+}
+
 void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lineHeight, Color color,
                     TextAlign align) {
     const Texture* atlas = font.atlas();

@@ -69,6 +69,10 @@ public:
     // One or more lines (split at '\n'); `origin` is the baseline of the first line at the
     // alignment point; `lineHeight` is the font's pixel size mapped into local units.
     void Text(Font& font, std::string_view utf8, Vector2 origin, float lineHeight, Color color, TextAlign align);
+    // The same text drawn eight times around `origin`, `width` local units out: an outline to draw
+    // before the text itself.
+    void TextOutline(Font& font, std::string_view utf8, Vector2 origin, float lineHeight, Color color,
+                     TextAlign align, float width);
 
     // Sorts, batches and draws everything, then empties the list.
     void Flush(SDL_Renderer* renderer);

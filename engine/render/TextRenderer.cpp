@@ -9,7 +9,9 @@ void TextRenderer::Reflect(TypeBuilder<TextRenderer>& t) {
         .Field("_color", &TextRenderer::_color)
         .Field("_size", &TextRenderer::_size)
         .Field("_alignment", &TextRenderer::_alignment)
-        .Field("_font", &TextRenderer::_font);
+        .Field("_font", &TextRenderer::_font)
+        .Field("_outlineColor", &TextRenderer::_outlineColor)
+        .Field("_outlineWidth", &TextRenderer::_outlineWidth);
 }
 
 void TextRenderer::Draw(RenderContext& ctx) {
@@ -19,7 +21,13 @@ void TextRenderer::Draw(RenderContext& ctx) {
     float scale = world.Linear({0, 1}).magnitude();
     Font* font = Font::Get(_font, Font::BucketFor(_size * scale * ctx.pixelsPerUnit));
     if (!font) return;
-    ctx.list.Text(*font, _text, {0, 0}, _size, _color * MaterialTint(), _alignment);
+    Color tint = MaterialTint();
+    if (_outlineWidth > 0) {
+        Color outline = _outlineColor;
+        outline.a *= _color.a;
+        ctx.list.TextOutline(*font, _text, {0, 0}, _size, outline * tint, _alignment, _outlineWidth);
+    }
+    ctx.list.Text(*font, _text, {0, 0}, _size, _color * tint, _alignment);
 }
 
 }  // namespace rq

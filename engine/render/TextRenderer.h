@@ -16,6 +16,10 @@ public:
     [[nodiscard]] float size() const { return _size; }
     void SetSize(float s) { _size = s; }
     void SetAlignment(TextAlign a) { _alignment = a; }
+    void SetOutline(Color color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width;
+    }
 
     void Draw(RenderContext& ctx) override;
     static void Reflect(TypeBuilder<TextRenderer>& t);
@@ -26,6 +30,9 @@ private:
     float _size = 0.5f;
     TextAlign _alignment = TextAlign::Center;
     std::string _font = "Fonts/DejaVuSans.ttf";
+    // World units; 0 draws no outline. Its alpha follows the text's, so fades fade it too.
+    Color _outlineColor = Color::Black();
+    float _outlineWidth = 0;
 };
 
 }  // namespace rq

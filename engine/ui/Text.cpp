@@ -13,7 +13,9 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("_bestFit", &Text::_bestFit)
         .Field("_minSize", &Text::_minSize)
         .Field("_maxSize", &Text::_maxSize)
-        .Field("_lineSpacing", &Text::_lineSpacing);
+        .Field("_lineSpacing", &Text::_lineSpacing)
+        .Field("_outlineColor", &Text::_outlineColor)
+        .Field("_outlineWidth", &Text::_outlineWidth);
 }
 
 Font* Text::FontFor(float canvasSize, float pixelsPerUnit) const {
@@ -105,7 +107,11 @@ void Text::Populate(const GraphicContext& ctx) {
     TextAlign align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
     float x = col == 0 ? r.x : col == 1 ? r.center().x : r.xMax();
     float baseline = top - ascent;
+    Color outline = _outlineColor;
+    outline.a *= ctx.color.a;
     for (const std::string& line : L.lines) {
+        if (_outlineWidth > 0 && outline.a > 0)
+            ctx.list.TextOutline(*font, line, {x, baseline}, L.size, outline, align, _outlineWidth);
         ctx.list.Text(*font, line, {x, baseline}, L.size, ctx.color, align);
         baseline -= lineH;
     }

@@ -44,6 +44,9 @@ public:
     int _minSize = 10;
     int _maxSize = 40;
     float _lineSpacing = 1.0f;
+    // An outline of this width (canvas units) keeps light text readable over busy art; 0 is none.
+    Color _outlineColor = Color::Black();
+    float _outlineWidth = 0;
 
 private:
     [[nodiscard]] Font* FontFor(float canvasSize, float pixelsPerUnit) const;

@@ -37,7 +37,15 @@ void TutorialControlPanel::Awake() {
     if (auto* p = panel_.get()) p->OnPointerDownEvent.Add(this, &TutorialControlPanel::OnPanelDown);
 }
 
-void TutorialControlPanel::OnPanelDown(rq::PointerEventData&) {
+void TutorialControlPanel::Reflect(rq::TypeBuilder<TutorialControlPanel>& t) {
+    t.Field("_autoHideDelay", &TutorialControlPanel::_autoHideDelay);
+}
+
+void TutorialControlPanel::Start() {
+    if (_autoHideDelay > 0) _autoHide = rq::Tween::DelayedCall(_autoHideDelay, [this] { FadeOut(); }).SetLink(this);
+}
+
+void TutorialControlPanel::FadeOut() {
     if (_tween.IsActive()) return;  // a second press during the fade changes nothing
     rq::CanvasGroup* group = GetComponent<rq::CanvasGroup>();
     if (!group) group = CacheObject()->AddComponent<rq::CanvasGroup>();
@@ -54,6 +62,7 @@ void TutorialControlPanel::Unsubscribe() {
 
 void TutorialControlPanel::OnDestroy() {
     _tween.Kill();
+    _autoHide.Kill();
     Unsubscribe();
 }
 

@@ -1,5 +1,7 @@
 // First-level hints: a copy of the hint template under each control, labelled "Left", "Right"
-// and "Jump"; each fades away on the first press of its control.
+// and "Jump"; each fades away on the first press of its control, or once it has been on screen for
+// `_autoHideDelay` seconds of game time (a hint for a control the player never needs would
+// otherwise stay for the whole level; 0 keeps it until pressed).
 #pragma once
 
 #include "engine/tween/Tween.h"
@@ -28,18 +30,23 @@ private:
 class TutorialControlPanel : public PFramework::CacheComponent {
 public:
     static constexpr float FadeOutDuration = 0.5f;
-    static void Reflect(rq::TypeBuilder<TutorialControlPanel>&) {}
+    static void Reflect(rq::TypeBuilder<TutorialControlPanel>& t);
     [[nodiscard]] bool Fading() const { return _tween.IsActive(); }
+
+    float _autoHideDelay = 0;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void OnPanelDown(rq::PointerEventData& e);
+    void Start() override;
+    void OnPanelDown(rq::PointerEventData&) { FadeOut(); }
+    void FadeOut();
     void Unsubscribe();
     rq::Ref<ControlPanel> panel_;
     rq::Tween _tween;
+    rq::Tween _autoHide;
 };
 
 }  // namespace Game

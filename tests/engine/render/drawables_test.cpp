@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RenderTestUtil.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
@@ -167,6 +169,38 @@ TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
         }
     EXPECT_GT(lit, 150);
     EXPECT_EQ(litElsewhere, 0);
+}
+
+TEST_F(RenderTest, WorldTextOutlineRingsTheGlyphsAndFadesWithTheText) {
+    MakeCamera(0, 0, 5);
+    auto* go = rq::GameObject::Create("label");
+    go->transform()->SetPosition({-5, -1, 0});
+    auto* text = go->AddComponent<rq::TextRenderer>();
+    text->SetText("HH");
+    text->SetSize(3);
+    text->SetAlignment(rq::TextAlign::Left);
+    text->SetColor(kWhite);
+    text->SetOutline(kRed, 0.2f);  // 2 px at this camera
+    auto count = [&](float alpha) {
+        text->SetColor({1, 1, 1, alpha});
+        Frame();
+        rq::FrameImage img = Shot(200, 100);
+        int white = 0, red = 0, redFar = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                rq::Color c = img.At(x, y);
+                bool nearText = x >= 44 && x <= 104 && y >= 31 && y <= 66;
+                if (c.r > 0.7f && c.g > 0.7f) ++white;
+                else if (c.r > 0.5f && c.g < 0.3f) (nearText ? red : redFar) += 1;
+            }
+        return std::tuple{white, red, redFar};
+    };
+    auto [white, red, redFar] = count(1);
+    EXPECT_GT(white, 100);  // the text itself still draws over its outline
+    EXPECT_GT(red, 60);
+    EXPECT_EQ(redFar, 0);
+    auto [white0, red0, redFar0] = count(0);
+    EXPECT_EQ(white0 + red0 + redFar0, 0);
 }
 
 }  // namespace

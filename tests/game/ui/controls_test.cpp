@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Content.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
@@ -22,7 +23,7 @@ using rq::Vector2;
 namespace {
 
 // Screen points (1280 x 720, y down) of the three areas of the shipped template.
-constexpr Vector2 kLeft{150, 570}, kRight{390, 570}, kJump{1110, 560}, kNowhere{640, 300};
+constexpr Vector2 kLeft{95, 638}, kRight{255, 638}, kJump{1170, 628}, kNowhere{640, 300};
 
 class Controls : public ::testing::Test {
 protected:
@@ -165,6 +166,25 @@ TEST_F(Controls, FirstLevelHintsFadeOnTheirOwnControlOnly) {
     EXPECT_LT(group->alpha(), mid);
     w.Frame(16);
     EXPECT_EQ(hints(), (std::vector<std::string>{"Right", "Jump"}));
+}
+
+TEST_F(Controls, HintsOfControlsNeverPressedFadeAfterTheirDelayOfGameTime) {
+    auto panels = root->GetComponentsInChildren<Game::TutorialControlPanel>();
+    ASSERT_EQ(panels.size(), 3u);
+    const float delay = panels.front()->_autoHideDelay;
+    ASSERT_GT(delay, 0.0f);  // the shipped hints do not stay for the whole level
+    auto alive = [&] {
+        int n = 0;
+        for (auto* p : root->GetComponentsInChildren<Game::TutorialControlPanel>()) n += p->gameObject()->alive();
+        return n;
+    };
+    rq::Time::SetTimeScale(0);  // a paused game keeps its hints
+    w.Frame(int(delay * 60) + 60);
+    EXPECT_EQ(alive(), 3);
+    EXPECT_FALSE(panels.front()->Fading());
+    rq::Time::SetTimeScale(1);
+    w.Frame(int(delay * 60) + 45);  // the delay, then the half-second fade
+    EXPECT_EQ(alive(), 0);
 }
 
 }  // namespace

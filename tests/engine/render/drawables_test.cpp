@@ -149,8 +149,8 @@ TEST_F(RenderTest, AnimatorClipsLoadFromContent) {
     EXPECT_NEAR(plank->transform()->localEulerAngles().z, 5.0f, 1e-3);
 }
 
-TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
-    MakeCamera(0, 0, 5);
+// "HH" in white, left-aligned at (-5, -1) with a size of 3.
+rq::TextRenderer* WhiteLabel() {
     auto* go = rq::GameObject::Create("label");
     go->transform()->SetPosition({-5, -1, 0});
     auto* text = go->AddComponent<rq::TextRenderer>();
@@ -158,6 +158,12 @@ TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
     text->SetSize(3);
     text->SetAlignment(rq::TextAlign::Left);
     text->SetColor(kWhite);
+    return text;
+}
+
+TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
+    MakeCamera(0, 0, 5);
+    WhiteLabel();
     Frame();
     rq::FrameImage img = Shot(200, 100);
     int lit = 0, litElsewhere = 0;
@@ -173,13 +179,7 @@ TEST_F(RenderTest, WorldTextDrawsGlyphsAtItsPosition) {
 
 TEST_F(RenderTest, WorldTextOutlineRingsTheGlyphsAndFadesWithTheText) {
     MakeCamera(0, 0, 5);
-    auto* go = rq::GameObject::Create("label");
-    go->transform()->SetPosition({-5, -1, 0});
-    auto* text = go->AddComponent<rq::TextRenderer>();
-    text->SetText("HH");
-    text->SetSize(3);
-    text->SetAlignment(rq::TextAlign::Left);
-    text->SetColor(kWhite);
+    rq::TextRenderer* text = WhiteLabel();
     text->SetOutline(kRed, 0.2f);  // 2 px at this camera
     auto count = [&](float alpha) {
         text->SetColor({1, 1, 1, alpha});

@@ -34,9 +34,9 @@ void Expect(bool ok, const std::string& what) {
     if (!ok) throw BadLine{what};
 }
 
-InputScript::Entry ParseLine(const Tokens& t) {
+InputScript::Entry ParseLine(const Tokens& t, double offset) {
     InputScript::Entry e;
-    e.time = Number(t[0], 0, InputScript::kMaxSeconds, "a time in seconds");
+    e.time = offset + Number(t[0], 0, InputScript::kMaxSeconds - offset, "a time in seconds");
     Expect(t.size() >= 2, "expected an event after the time");
     const std::string& verb = t[1];
     using T = InputEvent::Type;
@@ -75,6 +75,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
     std::istringstream all(text);
     std::string raw;
     int line = 0;
+    double offset = 0;
     while (std::getline(all, raw)) {
         ++line;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
@@ -83,7 +84,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         for (std::string t; in >> t;) tokens.push_back(std::move(t));
         if (tokens.empty()) continue;
         try {
-            s.entries_.push_back(ParseLine(tokens));
+            if (tokens[0] == "offset") {
+                Expect(tokens.size() == 2, "expected: offset <seconds>");
+                offset = Number(tokens[1], 0, kMaxSeconds, "an offset in seconds");
+                continue;
+            }
+            s.entries_.push_back(ParseLine(tokens, offset));
         } catch (const BadLine& b) {
             if (++bad <= kListed) errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(line) + ": " + b.what;
         }

@@ -2,6 +2,8 @@
 //   <seconds> key <name> down|up      key names as the platform spells them: right, space, a, escape
 //   <seconds> tap <x> <y> [finger]    press now, release on the next frame
 //   <seconds> down|move|up <x> <y> [finger]
+//   offset <seconds>                   later lines' times count from here (until the next offset),
+//                                      so a level's moves can be pasted after the menu taps unchanged
 // Seconds are real time since the game started (the headless frame clock), from 0 to kMaxSeconds;
 // lines may come in any order and replay sorted by time (file order at equal times). x, y are
 // pixels of a 1280 x 720 screen, origin top-left, on the screen (0..1280, 0..720), scaled to the

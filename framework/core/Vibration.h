@@ -9,6 +9,7 @@ struct Vibration {
     // Reads the vibration setting (the first access loads the settings block) and follows its changes.
     static void InitFromSettings();
     // A short buzz when enabled; the platform layer decides what that means on this device.
+    // PLACEHOLDER: there is no haptics adapter yet, so this does nothing on any device.
     static void Vibrate();
 };
 

@@ -1,5 +1,7 @@
 // The single point of contact with the analytics service. Every operation returns at once until
 // the service has reported itself usable (`_enabled`); nothing is queued.
+// PLACEHOLDER: no analytics sink exists yet and nothing turns `_enabled` on, so every report is
+// dropped. The services work gives it a platform sink; callers are already wired.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The tracking client's level report. A facade that does nothing and records nothing for now:
-// the tracking service gets its own client later, and callers are already wired to it.
+// The tracking client's level report.
+// PLACEHOLDER: does nothing and records nothing until the tracking client over HTTP exists;
+// callers are already wired to it.
 #pragma once
 
 namespace Game {

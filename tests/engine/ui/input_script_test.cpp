@@ -51,6 +51,27 @@ TEST(InputScriptFile, AcceptsTheEdgesOfEveryRange) {
     EXPECT_EQ(s.entries()[2].event.pointerId - s.entries()[1].event.pointerId, 9);
 }
 
+TEST(InputScriptFile, OffsetShiftsTheLinesAfterItUntilTheNext) {
+    auto s = rq::InputScript::Parse(
+        "1 tap 640 600\n"
+        "offset 10\n"
+        "0.5 key right down\n"
+        "offset 20.25\n"
+        "0 key right up\n"
+        "offset 0\n"
+        "2 tap 1 1\n",
+        "levels.txt");
+    ASSERT_EQ(s.entries().size(), 4u);
+    EXPECT_DOUBLE_EQ(s.entries()[0].time, 1);
+    EXPECT_DOUBLE_EQ(s.entries()[1].time, 2);  // an offset is absolute, not added to the last one
+    EXPECT_DOUBLE_EQ(s.entries()[2].time, 10.5);
+    EXPECT_DOUBLE_EQ(s.entries()[3].time, 20.25);
+    // The sum stays within the script's range.
+    EXPECT_EQ(Refusal("offset 86000\n401 tap 1 1\n", "far.txt").rfind("far.txt:2: expected a time", 0), 0u);
+    EXPECT_EQ(Refusal("offset\n", "o.txt").rfind("o.txt:1: expected: offset <seconds>", 0), 0u);
+    EXPECT_EQ(Refusal("offset -1\n", "o.txt").rfind("o.txt:1: expected an offset", 0), 0u);
+}
+
 TEST(InputScriptFile, RejectsBadLinesNamingFileAndLine) {
     const char* bad[] = {
         // words and shapes

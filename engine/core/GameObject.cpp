@@ -61,6 +61,7 @@ Component* GameObject::AddComponent(const TypeInfo* type) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    RQ_ASSERT(alive(), "a component was added to an object already being destroyed");
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace rq {
 
 class TypeInfo;
@@ -55,8 +57,17 @@ public:
         if (!id_) return nullptr;
         return static_cast<T*>(Object::Find(id_));
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Only on a live target: test the handle first where it may be gone.
+    T* operator->() const {
+        T* p = get();
+        RQ_ASSERT(p != nullptr, "the handle's target is gone or was never set");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        RQ_ASSERT(p != nullptr, "the handle's target is gone or was never set");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }  // NOLINT
     [[nodiscard]] ObjectId id() const { return id_; }

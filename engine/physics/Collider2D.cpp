@@ -156,6 +156,7 @@ void Collider2D::ReportShape(const std::string& field, const std::string& what, 
 }
 
 b2Fixture* Collider2D::AddFixture(b2Body* body, b2FixtureDef& def) {
+    RQ_ASSERT(!body->GetWorld()->IsLocked(), "a collider was built during the physics step");
     b2Fixture* f = body->CreateFixture(&def);
     fixtures_.push_back(f);
     return f;
@@ -164,6 +165,7 @@ b2Fixture* Collider2D::AddFixture(b2Body* body, b2FixtureDef& def) {
 void Collider2D::RemoveFixtures() {
     PhysicsWorld* w = Physics2D::World();
     if (!w || !w->world()) return;
+    RQ_ASSERT(!w->world()->IsLocked(), "a collider was removed during the physics step");
     // Destroying a touching fixture makes Box2D end its contacts: the exits are queued and
     // delivered below (or after the step when this happens inside one).
     for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);

@@ -115,6 +115,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
 
 void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     if (!world_ || rb->body_) return;
+    RQ_ASSERT(!world_->IsLocked(), "a body was added during the physics step; contacts are delivered after it");
     Transform* t = rb->transform();
     // Box2D asserts on a body made at a non-finite pose; such a body is not made at all.
     if (!rb->Accept(PhysicsGuard::Usable(t->position()) && std::isfinite(t->eulerAngles().z), "position",
@@ -147,6 +148,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::DestroyBody(Rigidbody2D* rb) {
     if (!world_ || !rb->body_) return;
+    RQ_ASSERT(!world_->IsLocked(), "a body was removed during the physics step; contacts are delivered after it");
     std::vector<Collider2D*> attached;
     for (Collider2D* c : Colliders())
         if (c->rigidbody_ == rb) attached.push_back(c);

@@ -21,7 +21,7 @@ delays=(0 0 35 0 80 0 10 0 150 0)  # milliseconds per scene read
 pids=()
 for i in $(seq 0 $((runs - 1))); do
   mkdir -p "$work/data$i"
-  RQ_TEST_SCENE_READ_DELAY_MS=${delays[$i]} "$game" --headless --scene 0 --frames 1400 --input "$input" \
+  RQ_TEST_SCENE_READ_DELAY_MS=${delays[$i]} "$game" --headless --scene 0 --frames 1600 --input "$input" \
     --data-dir "$work/data$i" --report "$work/report$i.json" >"$work/log$i" 2>&1 &
   pids+=($!)
 done

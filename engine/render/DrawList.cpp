@@ -102,6 +102,17 @@ void DrawList::Sprite(const rq::Sprite& s, const Rect& dst, Color color, bool fl
     Quad(s.texture, dst, uv, color);
 }
 
+namespace {
+// A texture coordinate for the texel boundary `px` of a texture `size` texels wide that survives
+// the trip back: renderers that turn coordinates into texel rects (SDL's software path truncates
+// u * size) must land on `px` itself, never on the texel before it.
+float TexelEdge(float px, float size) {
+    float u = px / size;
+    while (u * size < px) u = std::nextafter(u, 2.0f);
+    return u;
+}
+}  // namespace
+
 void DrawList::Sliced(const rq::Sprite& s, const Rect& dst, Color color, float upp) {
     if (!s.hasBorder()) {
         Sprite(s, dst, color);
@@ -112,20 +123,34 @@ void DrawList::Sliced(const rq::Sprite& s, const Rect& dst, Color color, float u
     float kx = (l + r > std::fabs(dst.width) && l + r > 0) ? std::fabs(dst.width) / (l + r) : 1.0f;
     float ky = (b + t > std::fabs(dst.height) && b + t > 0) ? std::fabs(dst.height) / (b + t) : 1.0f;
     l *= kx, r *= kx, b *= ky, t *= ky;
-    const float xs[4] = {dst.xMin(), dst.xMin() + l, dst.xMax() - r, dst.xMax()};
-    const float ys[4] = {dst.yMin(), dst.yMin() + b, dst.yMax() - t, dst.yMax()};
+    float xs[4] = {dst.xMin(), dst.xMin() + l, dst.xMax() - r, dst.xMax()};
+    float ys[4] = {dst.yMin(), dst.yMin() + b, dst.yMax() - t, dst.yMax()};
     float tw = float(s.texture->width()), th = float(s.texture->height());
     // Texture coordinates, v downwards: the sprite's bottom is rect.y + h.
-    const float us[4] = {s.rect.x / tw, (s.rect.x + s.border[0]) / tw, (s.rect.x + s.rect.width - s.border[2]) / tw,
-                         (s.rect.x + s.rect.width) / tw};
-    const float vs[4] = {(s.rect.y + s.rect.height) / th, (s.rect.y + s.rect.height - s.border[1]) / th,
-                         (s.rect.y + s.border[3]) / th, s.rect.y / th};
+    const float us[4] = {TexelEdge(s.rect.x, tw), TexelEdge(s.rect.x + s.border[0], tw),
+                         TexelEdge(s.rect.x + s.rect.width - s.border[2], tw), TexelEdge(s.rect.x + s.rect.width, tw)};
+    const float vs[4] = {TexelEdge(s.rect.y + s.rect.height, th), TexelEdge(s.rect.y + s.rect.height - s.border[1], th),
+                         TexelEdge(s.rect.y + s.border[3], th), TexelEdge(s.rect.y, th)};
+    // On an unrotated target the slice lines go to whole pixels, drawn in pixel space so that no
+    // transform rounds them off again: at a fractional scale, a renderer that truncates each
+    // piece's position and size on its own leaves a pixel-wide seam between neighbours.
+    bool empty[2][3];  // slices with no extent in the local space are left out
+    for (int i = 0; i < 3; ++i) empty[0][i] = xs[i + 1] - xs[i] <= 0, empty[1][i] = ys[i + 1] - ys[i] <= 0;
+    const Affine2D local = transform_;
+    const bool snap = local.b == 0 && local.c == 0 && local.a != 0 && local.d != 0;
+    if (snap) {
+        for (float& x : xs) x = std::round(local.a * x + local.tx);
+        for (float& y : ys) y = std::round(local.d * y + local.ty);
+        transform_ = {};
+    }
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            Quad(s.texture, Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
-                 Rect::MinMax(us[i], vs[j + 1], us[i + 1], vs[j]), color);
+            if (empty[0][i] || empty[1][j] || xs[i + 1] == xs[i] || ys[j + 1] == ys[j]) continue;
+            const Vector2 pos[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}};
+            const Vector2 uv[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}};
+            Quad(s.texture, pos, uv, color);
         }
+    transform_ = local;
 }
 
 void DrawList::Tiled(const rq::Sprite& s, const Rect& dst, Color color, float upp) {

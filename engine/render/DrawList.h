@@ -78,6 +78,8 @@ public:
     void Flush(SDL_Renderer* renderer);
     [[nodiscard]] size_t itemCount() const { return items_.size(); }
     [[nodiscard]] size_t vertexCount() const { return vertices_.size(); }
+    // The queued vertices, already in pixels, in submission order (four a quad).
+    [[nodiscard]] const std::vector<DrawVertex>& vertices() const { return vertices_; }
     // Number of SDL_RenderGeometry calls of the last Flush.
     [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
 

@@ -1,1 +1,1 @@
-rq_module(DEPS rq_engine_core rq_engine_audio rq_engine_tween rq_engine_render)
+rq_module(DEPS rq_engine_core rq_engine_audio rq_engine_tween rq_engine_render rq_engine_ui)

@@ -1,6 +1,8 @@
 #include "framework/core/transition/SceneTransition.h"
 
-#include "engine/render/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+#include "framework/core/transition/IrisWipe.h"
 #include "framework/core/transition/SceneTransitionConfig.h"
 
 RQ_COMPONENT(PFramework::SceneTransition, PFramework::CacheComponent)
@@ -10,26 +12,12 @@ namespace PFramework {
 using State = SceneTransition::State;
 
 void SceneTransition::Construct() {
-    _animator = GetComponentInChildren<rq::Animator>(true);
-    // The cover must move while the game is paused, whatever the template says.
-    if (rq::Animator* a = _animator.get()) a->SetUpdateMode(rq::Animator::UpdateMode::UnscaledTime);
-    CalculateAnimSpeed();
+    _wipe = GetComponentInChildren<IrisWipe>(true);
     _stateMachine.AddState(State::Idle, [this] { State_OnIdleStart(); });
     _stateMachine.AddState(State::FadeIn, [this] { State_OnFadeInStart(); });
     _stateMachine.AddState(State::Loading, nullptr, [this] { State_OnLoadingUpdate(); });
     _stateMachine.AddState(State::FadeOut, [this] { State_OnFadeOutStart(); });
     _stateMachine.ChangeState(State::Idle);
-}
-
-void SceneTransition::CalculateAnimSpeed() {
-    _fadeInAnimSpeed = _fadeOutAnimSpeed = 0;
-    rq::Animator* a = _animator.get();
-    if (!a) return;
-    auto speed = [](float length, float duration) { return duration > 0 ? length / duration : 0.0f; };
-    for (const rq::AnimationClip& clip : a->clips()) {
-        if (clip.name() == s_fadeIn) _fadeInAnimSpeed = speed(clip.length(), SceneTransitionConfig::FadeInDuration());
-        if (clip.name() == s_fadeOut) _fadeOutAnimSpeed = speed(clip.length(), SceneTransitionConfig::FadeOutDuration());
-    }
 }
 
 void SceneTransition::Load(int sceneIndex) {
@@ -44,19 +32,58 @@ void SceneTransition::Reload() {
     if (active && active->buildIndex() >= 0) Load(active->buildIndex());
 }
 
-void SceneTransition::Update() { _stateMachine.Update(); }
+void SceneTransition::Update() {
+    _stateMachine.Update();
+    UpdateCoverage(rq::Time::unscaledDeltaTime());
+}
+
+// Eased both ways, so the wipe starts and lands softly; the fade-out's hold frames come out of its
+// duration, so the overlay still goes idle on time.
+void SceneTransition::UpdateCoverage(float dt) {
+    _stateTime += dt;
+    switch (CurrentState()) {
+        case State::Idle: SetCoverage(0); break;
+        case State::FadeIn: {
+            float d = SceneTransitionConfig::FadeInDuration();
+            SetCoverage(d > 0 ? rq::Easing::Evaluate(rq::Ease::InOutCubic, rq::Mathf::Clamp01(_stateTime / d)) : 1.0f);
+            break;
+        }
+        case State::Loading: SetCoverage(1); break;
+        case State::FadeOut: {
+            if (_heldFrames < kHoldFrames) {
+                ++_heldFrames;
+                _heldTime = _stateTime;
+                SetCoverage(1);
+                break;
+            }
+            float d = SceneTransitionConfig::FadeOutDuration() - _heldTime;
+            float p = d > 0 ? rq::Mathf::Clamp01((_stateTime - _heldTime) / d) : 1.0f;
+            SetCoverage(1.0f - rq::Easing::Evaluate(rq::Ease::InOutCubic, p));
+            break;
+        }
+    }
+}
+
+void SceneTransition::SetCoverage(float amount) {
+    _coverage = amount;
+    if (IrisWipe* w = _wipe.get()) w->SetClosed(amount);
+}
 
 // Hiding on entering Idle (not in the first start step) keeps a Load made before the overlay's
 // first frame from being undone by a late hide.
 void SceneTransition::State_OnIdleStart() {
     _sceneAsync.reset();
+    _stateTime = 0;
+    SetCoverage(0);
     CacheObject()->SetActive(false);
 }
 
 void SceneTransition::State_OnFadeInStart() {
     _sceneAsync = rq::SceneManager::Get().LoadSceneAsync(_sceneIndex);
     _sceneAsync->allowSceneActivation = false;
-    PlayAnimation(s_fadeIn, _fadeInAnimSpeed, SceneTransitionConfig::FadeInDuration());
+    _stateTime = 0;
+    // Nothing of the last change may show on the first frame; a zero fade-in covers at once.
+    SetCoverage(SceneTransitionConfig::FadeInDuration() > 0 ? 0.0f : 1.0f);
     Schedule(SceneTransitionConfig::FadeInDuration() + SceneTransitionConfig::LoadDuration(), [this] {
         _stateMachine.ChangeState(State::Loading);
         if (_sceneAsync) _sceneAsync->allowSceneActivation = true;
@@ -70,16 +97,11 @@ void SceneTransition::State_OnLoadingUpdate() {
 
 void SceneTransition::State_OnFadeOutStart() {
     _sceneAsync.reset();
-    PlayAnimation(s_fadeOut, _fadeOutAnimSpeed, SceneTransitionConfig::FadeOutDuration());
+    _stateTime = 0;
+    _heldTime = 0;
+    _heldFrames = 0;
+    SetCoverage(1);
     Schedule(SceneTransitionConfig::FadeOutDuration(), [this] { _stateMachine.ChangeState(State::Idle); });
-}
-
-// A zero duration shows the clip's last pose at once rather than dividing by zero.
-void SceneTransition::PlayAnimation(const std::string& clip, float speed, float duration) {
-    rq::Animator* a = _animator.get();
-    if (!a) return;
-    a->SetSpeed(speed);
-    a->Play(clip, duration > 0 ? 0.0f : 1.0f);
 }
 
 void SceneTransition::Schedule(float seconds, std::function<void()> call) {

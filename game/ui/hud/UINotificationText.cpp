@@ -19,7 +19,7 @@ void UINotificationText::Reflect(rq::TypeBuilder<UINotificationText>& t) {
         .Field("_fadeInDuration", &UINotificationText::_fadeInDuration)
         .Field("_scaleDuration", &UINotificationText::_scaleDuration)
         .Field("_scaleEase", &UINotificationText::_scaleEase)
-        .Field("_anchorY", &UINotificationText::_anchorY)
+        .Field("_riseY", &UINotificationText::_riseY)
         .Field("_moveDuration", &UINotificationText::_moveDuration)
         .Field("_moveEase", &UINotificationText::_moveEase)
         .Field("_fadeOutDelay", &UINotificationText::_fadeOutDelay)
@@ -64,11 +64,13 @@ void UINotificationText::BuildSequence() {
     rq::CanvasGroup* group = GetComponent<rq::CanvasGroup>();
     if (!rect || !bodyRect || !group) return;
 
-    float h = rect->size().y;
-    bodyRect->SetAnchoredPosition({bodyRect->anchoredPosition().x, h * _anchorY.x});
+    // The body hangs from the bottom edge, so its place does not follow the screen's height.
+    bodyRect->SetAnchorMin({0.5f, 0.0f});
+    bodyRect->SetAnchorMax({0.5f, 0.0f});
+    bodyRect->SetAnchoredPosition({bodyRect->anchoredPosition().x, _riseY.x});
     body->SetLocalScale({0, 0, 1});
     group->SetAlpha(0);
-    rq::Vector2 raised{bodyRect->anchoredPosition().x, h * _anchorY.y};
+    rq::Vector2 raised{bodyRect->anchoredPosition().x, _riseY.y};
 
     _sequence = rq::Sequence::Create();
     _sequence.Append(rq::Tweens::Scale(body, {1, 1, 1}, _scaleDuration).SetEase(_scaleEase))

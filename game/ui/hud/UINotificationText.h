@@ -1,5 +1,6 @@
-// A toast over everything, popups included ("No video available at the moment."). It animates on
-// real time, so it also plays while the game is paused; a new push restarts it with the new text.
+// A toast over everything, popups included ("No video available at the moment."), in the lower
+// middle of the screen. It animates on real time, so it also plays while the game is paused; a
+// new push restarts it with the new text.
 #pragma once
 
 #include <string>
@@ -42,7 +43,10 @@ private:
     float _fadeInDuration = 0.35f;
     float _scaleDuration = 0.25f;
     rq::Ease _scaleEase = rq::Ease::Linear;
-    rq::Vector2 _anchorY{0.7f, 0.75f};
+    // Height of the body's centre above the bottom of the screen, in canvas units, where its rise
+    // starts and ends: clear of the menu's bottom play area (170) and the HUD's touch pads, and
+    // far below every top bar, at every aspect the canvas scales to.
+    rq::Vector2 _riseY{200.0f, 232.0f};
     float _moveDuration = 0.4f;
     rq::Ease _moveEase = rq::Ease::Linear;
     float _fadeOutDelay = 0.5f;

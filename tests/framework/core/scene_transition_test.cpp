@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/transition/IrisWipe.h"
 #include "framework/core/transition/SceneTransition.h"
 #include "framework/core/transition/SceneTransitionConfig.h"
 #include "framework/core/transition/SceneTransitionHelper.h"
@@ -122,9 +123,7 @@ TEST_F(SceneTransitionTest, StartupHookBuildsOneHiddenOverlayThatSurvivesSceneLo
     EXPECT_EQ(t->CurrentState(), State::Idle);
     EXPECT_FALSE(t->gameObject()->activeSelf());
     EXPECT_EQ(t->gameObject()->scene(), rq::SceneManager::Get().persistentScene());
-    // Both clips last one unit, so the speeds are the inverse durations.
-    EXPECT_FLOAT_EQ(t->FadeInAnimSpeed(), 1.0f / 0.2f);
-    EXPECT_FLOAT_EQ(t->FadeOutAnimSpeed(), 1.0f / 0.2f);
+    EXPECT_EQ(t->Coverage(), 0.0f);
     SceneTransitionHelper::LazyInit();
     rq::SceneManager::Get().LoadScene(kFrom);
     rq::SceneManager::Get().LoadScene(kTo);
@@ -276,22 +275,33 @@ struct Rgb {
 Rgb ToRgb(rq::Color c) { return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}; }
 bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
 
-class CoverTest : public SceneTransitionTest {
+// The screen sizes of the playtest at a quarter scale (1280x720, 1560x720, 960x720).
+struct Screen {
+    const char* name;
+    int w, h;
+};
+
+class CoverTest : public SceneTransitionTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    auto Shot() { return rq::RenderSystem::Get()->RenderOffscreen(kW, kH); }
-    // The colours of the overlay's visible pieces, top band first.
-    static std::vector<Rgb> BandColours(SceneTransition* t) {
-        std::vector<Rgb> out;
-        for (rq::Image* img : t->gameObject()->GetComponentsInChildren<rq::Image>(true))
-            if (img->color().a > 0) out.push_back(ToRgb(img->color()));
-        return out;
+    void SetUp() override {
+        w = GetParam().w;
+        h = GetParam().h;
+        SceneTransitionTest::SetUp();
+        rq::Canvas::OverrideScreenSize({float(w), float(h)});
     }
-    // Pixels (out of every one) that show none of `allowed`.
+    auto Shot() { return rq::RenderSystem::Get()->RenderOffscreen(w, h); }
+    static PFramework::IrisWipe* Wipe(SceneTransition* t) {
+        return t->gameObject()->GetComponentInChildren<PFramework::IrisWipe>(true);
+    }
+    // Pixels showing none of `allowed`, leaving out a disc of `spare` pixels about the centre
+    // (where the badge sits).
     template <class Frame>
-    static int PixelsOtherThan(const Frame& f, const std::vector<Rgb>& allowed) {
+    int PixelsOtherThan(const Frame& f, const std::vector<Rgb>& allowed, float spare = 0) const {
         int n = 0;
         for (int y = 0; y < f.height; ++y)
             for (int x = 0; x < f.width; ++x) {
+                float dx = float(x) + 0.5f - float(w) / 2, dy = float(y) + 0.5f - float(h) / 2;
+                if (dx * dx + dy * dy < spare * spare) continue;
                 Rgb p = ToRgb(f.At(x, y));
                 bool ok = false;
                 for (const Rgb& a : allowed) ok = ok || Near(p, a);
@@ -299,61 +309,97 @@ protected:
             }
         return n;
     }
+    [[nodiscard]] rq::Vector2 Centre() const { return {float(w) / 2, float(h) / 2}; }
     static rq::GameObject* Touched(rq::Vector2 p) { return rq::EventSystem::Current()->Raycast(p); }
     static bool OnOverlay(rq::Vector2 p, SceneTransition* t) {
         rq::GameObject* hit = Touched(p);
         return hit && hit->transform()->root() == t->transform();
     }
+    int w = 0, h = 0;
 };
 
 const Rgb kFromBackdrop{0x20, 0x20, 0x20}, kWhite{255, 255, 255};
-const rq::Vector2 kCentre{kW / 2.0f, kH / 2.0f};
+// The badge is 120 canvas units across: at a quarter scale (or near it) it stays inside 24 px.
+constexpr float kBadgeSpare = 24;
 
-TEST_F(CoverTest, CoverHidesTheWholeScreenAndTheInterfaceAndTakesEveryTouch) {
+TEST_P(CoverTest, TheIrisClosesOnTheCentreCoversEverythingAndTakesEveryTouch) {
     SceneTransition* t = Start();
     ASSERT_NE(t, nullptr);
-    std::vector<Rgb> bands = BandColours(t);
-    ASSERT_EQ(bands.size(), 4u);
-    for (const Rgb& b : bands) EXPECT_FALSE(Near(b, kFromBackdrop) || Near(b, kWhite));
+    PFramework::IrisWipe* wipe = Wipe(t);
+    ASSERT_NE(wipe, nullptr);
+    const Rgb cover = ToRgb(wipe->color());
+    EXPECT_FALSE(Near(cover, kFromBackdrop) || Near(cover, kWhite));
     EXPECT_EQ(PixelsOtherThan(Shot(), {kFromBackdrop, kWhite}), 0);
-    ASSERT_NE(Touched(kCentre), nullptr);
-    EXPECT_EQ(Touched(kCentre)->name(), "PlayButton");
+    ASSERT_NE(Touched(Centre()), nullptr);
+    EXPECT_EQ(Touched(Centre())->name(), "PlayButton");
 
     SceneTransitionHelper::Load(kTo);
     Frame();
-    // Nothing drawn yet, but touches already stop at the overlay.
-    EXPECT_TRUE(OnOverlay(kCentre, t));
+    // Hardly anything drawn yet, but touches already stop at the overlay.
+    EXPECT_TRUE(OnOverlay(Centre(), t));
     EXPECT_TRUE(OnOverlay({2, 2}, t));
+    EXPECT_LT(t->Coverage(), 0.01f);
 
-    Seconds(0.1f - kFrame);  // half-way through the fade-in: the top band leads from the left
+    Seconds(0.1f - kFrame);  // half-way through the fade-in: the corners are dark, the middle is not
     auto half = Shot();
-    EXPECT_TRUE(Near(ToRgb(half.At(2, 2)), bands[0]));
-    EXPECT_TRUE(Near(ToRgb(half.At(kW - 3, kH - 3)), kFromBackdrop));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_TRUE(Near(ToRgb(half.At(x, y)), cover)) << x << "," << y;
+    EXPECT_TRUE(Near(ToRgb(half.At(w / 2, h / 2)), kWhite));
+    EXPECT_GT(t->Coverage(), 0.3f);
+    EXPECT_LT(t->Coverage(), 0.7f);
 
-    Seconds(0.15f);  // fade-in over, holding for the load
+    Seconds(0.15f);  // fade-in over, holding for the load: all of the screen is the cover but the badge
     EXPECT_EQ(t->CurrentState(), State::FadeIn);
-    EXPECT_TRUE(OnOverlay(kCentre, t));
+    EXPECT_EQ(t->Coverage(), 1.0f);
+    EXPECT_TRUE(OnOverlay(Centre(), t));
     auto covered = Shot();
-    EXPECT_EQ(PixelsOtherThan(covered, bands), 0);
-    for (int k = 0; k < 4; ++k) {  // each band fills its quarter of the height, button included
-        int y = kH * (2 * k + 1) / 8;
-        for (int x : {0, kW / 2, kW - 1}) EXPECT_TRUE(Near(ToRgb(covered.At(x, y)), bands[size_t(k)])) << k << " " << x;
-    }
+    EXPECT_EQ(PixelsOtherThan(covered, {cover}, kBadgeSpare), 0);
+    EXPECT_FALSE(Near(ToRgb(covered.At(w / 2, h / 2)), cover)) << "the badge shows at the centre";
+    EXPECT_FALSE(Near(ToRgb(covered.At(w / 2, h / 2)), kWhite));
 
     ASSERT_TRUE(Until(State::Idle));
     EXPECT_EQ(PixelsOtherThan(Shot(), {kWhite}), 0);  // the new scene, uncovered
-    EXPECT_EQ(Touched(kCentre), nullptr);
+    EXPECT_EQ(Touched(Centre()), nullptr);
 }
 
-TEST_F(CoverTest, AZeroFadeInCoversAtOnce) {
+// A scene's first frames may still move while its layout settles: they are drawn under the
+// whole cover, and only then does the iris start to open.
+TEST_P(CoverTest, TheNewSceneIsDrawnUnderTheWholeCoverBeforeTheIrisOpens) {
+    SceneTransition* t = Start();
+    ASSERT_NE(t, nullptr);
+    const Rgb cover = ToRgb(Wipe(t)->color());
+    SceneTransitionHelper::Load(kTo);
+    for (int i = 0; i < 200 && ActiveName() != "TransitionTo"; ++i) {
+        if (t->CurrentState() == State::Loading) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+    }
+    ASSERT_EQ(ActiveName(), "TransitionTo");
+    for (int i = 0; i < SceneTransition::kHoldFrames; ++i) {
+        Frame();
+        EXPECT_EQ(t->Coverage(), 1.0f) << "frame " << i;
+        EXPECT_EQ(PixelsOtherThan(Shot(), {cover}, kBadgeSpare), 0) << "frame " << i;
+    }
+    Frame();
+    EXPECT_EQ(t->CurrentState(), State::FadeOut);
+    EXPECT_LT(t->Coverage(), 1.0f);  // then it opens
+    ASSERT_TRUE(Until(State::Idle));
+    EXPECT_EQ(t->Coverage(), 0.0f);
+}
+
+TEST_P(CoverTest, AZeroFadeInCoversAtOnce) {
     SceneTransitionConfig::Instance()->_fadeInDuration = 0;
     SceneTransition* t = Start();
     ASSERT_NE(t, nullptr);
     SceneTransitionHelper::Load(kTo);
     Frame();
-    EXPECT_EQ(PixelsOtherThan(Shot(), BandColours(t)), 0);
+    EXPECT_EQ(PixelsOtherThan(Shot(), {ToRgb(Wipe(t)->color())}, kBadgeSpare), 0);
     ASSERT_TRUE(Until(State::Idle));
     EXPECT_EQ(ActiveName(), "TransitionTo");
 }
+
+INSTANTIATE_TEST_SUITE_P(PlaytestAspects, CoverTest,
+                         ::testing::Values(Screen{"Wide16x9", 320, 180}, Screen{"Wider", 390, 180},
+                                           Screen{"FourByThree", 240, 180}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "framework/ui/PopupBehaviour.h"
 #include "game/ui/hud/ButtonPause.h"
 #include "game/ui/hud/UINotificationText.h"
@@ -102,5 +104,44 @@ TEST_F(HudTest, ToastPlaysWhilePausedAndASecondPushRestartsIt) {
     Seconds(2.5f);
     EXPECT_FALSE(slot->gameObject()->activeSelf());
 }
+
+// The toast overlaps nothing of the level screen (HUD and touch pads) and keeps clear of the
+// menu's top bar (110 units) and bottom play area (170 units) at each playtest size.
+class ToastPlaceTest : public HudTest, public ::testing::WithParamInterface<rq::Vector2> {};
+
+TEST_P(ToastPlaceTest, RestsInTheLowerMiddleOverlappingNothing) {
+    Boot();
+    rq::Canvas::OverrideScreenSize(GetParam());
+    rq::GameObject* controls = rq::Instantiate(rq::ContentLoader::LoadTemplate("UI/Controls"));
+    Frames(1);
+    Game::UINotificationText::Push("No video available at the moment.");
+    Seconds(0.5f);  // risen, fully shown
+    auto& slot = Game::UINotificationText::Pool().front();
+    ASSERT_TRUE(slot);
+    rq::Rect body = slot->transform()->GetChild(0)->gameObject()->GetComponent<rq::RectTransform>()->CanvasBounds();
+    float height = hud->GetComponent<rq::RectTransform>()->size().y;
+    float width = hud->GetComponent<rq::RectTransform>()->size().x;
+    EXPECT_GE(body.yMin(), 170.0f);
+    EXPECT_LE(body.yMax(), height - 110.0f);
+    EXPECT_GE(body.xMin(), 0.0f);
+    EXPECT_LE(body.xMax(), width);
+    auto overlaps = [](const rq::Rect& a, const rq::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    int checked = 0;
+    for (rq::GameObject* root : {hud, controls})
+        for (rq::Graphic* g : root->GetComponentsInChildren<rq::Graphic>()) {
+            if (g->transform()->IsChildOf(slot->transform()) || g->color().a <= 0) continue;
+            rq::Rect r = g->GetComponent<rq::RectTransform>()->CanvasBounds();
+            if (r.width >= width && r.height >= height) continue;  // full-screen layers (the pads' touch areas)
+            ++checked;
+            EXPECT_FALSE(overlaps(body, r)) << g->gameObject()->name();
+        }
+    EXPECT_GT(checked, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaytestSizes, ToastPlaceTest,
+                         ::testing::Values(rq::Vector2{1280, 720}, rq::Vector2{1560, 720}, rq::Vector2{960, 720}),
+                         [](const auto& info) { return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y)); });
 
 }  // namespace

@@ -54,6 +54,7 @@ void AddEnemies(Registry& r, const nlohmann::json& data);
 void AddBosses(Registry& r, const nlohmann::json& data);
 void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
+void AddTransition(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.
 void AddAll(Registry& r, const nlohmann::json& data);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # determinism.sh ROLLQUEST [WORK_DIR]
-# Ten identical headless runs through menu -> level -> menu -> level, each in a fresh data folder,
+# Ten identical headless runs through menu -> level -> menu (result, home) -> level selection ->
+# level, each in a fresh data folder,
 # must write byte-identical reports, and both levels must really have been played. Some runs make
 # every scene read slow (as a busy machine would): a switch that followed the reader instead of the
 # frame clock shows up as a difference.
@@ -21,7 +22,7 @@ delays=(0 0 35 0 80 0 10 0 150 0)  # milliseconds per scene read
 pids=()
 for i in $(seq 0 $((runs - 1))); do
   mkdir -p "$work/data$i"
-  RQ_TEST_SCENE_READ_DELAY_MS=${delays[$i]} "$game" --headless --scene 0 --frames 1400 --input "$input" \
+  RQ_TEST_SCENE_READ_DELAY_MS=${delays[$i]} "$game" --headless --scene 0 --frames 1600 --input "$input" \
     --data-dir "$work/data$i" --report "$work/report$i.json" >"$work/log$i" 2>&1 &
   pids+=($!)
 done
@@ -44,8 +45,8 @@ games = [s for s in r["scenes"] if s["name"] == "Game"]
 problems = []
 if [e["payload"] for e in ends] != [True, True]:
     problems.append("expected two won levels, got Game_End payloads %s" % [e["payload"] for e in ends])
-if len(games) != 2 or len(menus) != 3:
-    problems.append("expected menu, game, menu, game, menu; scenes were %s" % [s["name"] for s in r["scenes"]])
+if len(games) != 2 or len(menus) != 4:
+    problems.append("expected menu, game, menu, menu, game, menu; scenes were %s" % [s["name"] for s in r["scenes"]])
 if r["coins"] <= 0:
     problems.append("no coins at the end")
 for p in problems:

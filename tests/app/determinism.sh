@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # determinism.sh ROLLQUEST [WORK_DIR]
 # Ten identical headless runs through menu -> level -> menu (result, home) -> level selection ->
-# level, each in a fresh data folder,
-# must write byte-identical reports, and both levels must really have been played. Some runs make
+# level, each in a fresh data folder, must write byte-identical reports, and both levels must
+# really have been played. Some runs make
 # every scene read slow (as a busy machine would): a switch that followed the reader instead of the
 # frame clock shows up as a difference.
 set -u

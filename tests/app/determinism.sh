@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # determinism.sh ROLLQUEST [WORK_DIR]
-# Ten identical headless runs through menu -> level -> menu -> level, each in a fresh data folder,
-# must write byte-identical reports, and both levels must really have been played. Some runs make
+# Ten identical headless runs through menu -> level -> menu (result, home) -> level selection ->
+# level, each in a fresh data folder, must write byte-identical reports, and both levels must
+# really have been played. Some runs make
 # every scene read slow (as a busy machine would): a switch that followed the reader instead of the
 # frame clock shows up as a difference.
 set -u
@@ -44,8 +45,8 @@ games = [s for s in r["scenes"] if s["name"] == "Game"]
 problems = []
 if [e["payload"] for e in ends] != [True, True]:
     problems.append("expected two won levels, got Game_End payloads %s" % [e["payload"] for e in ends])
-if len(games) != 2 or len(menus) != 3:
-    problems.append("expected menu, game, menu, game, menu; scenes were %s" % [s["name"] for s in r["scenes"]])
+if len(games) != 2 or len(menus) != 4:
+    problems.append("expected menu, game, menu, menu, game, menu; scenes were %s" % [s["name"] for s in r["scenes"]])
 if r["coins"] <= 0:
     problems.append("no coins at the end")
 for p in problems:

@@ -10,8 +10,7 @@ namespace Game {
 void UIMapBackground::Reflect(rq::TypeBuilder<UIMapBackground>& t) {
     t.Field("_imgSky", &UIMapBackground::_imgSky)
         .Field("_imgFar", &UIMapBackground::_imgFar)
-        .Field("_imgNear", &UIMapBackground::_imgNear)
-        .Field("_imgIsland", &UIMapBackground::_imgIsland);
+        .Field("_imgNear", &UIMapBackground::_imgNear);
 }
 
 std::string UIMapBackground::ThemeOf(int levelIndex) {
@@ -31,7 +30,6 @@ void UIMapBackground::Awake() {
     Apply(_imgSky.get(), "bg_sky", theme);
     Apply(_imgFar.get(), "bg_far", theme);
     Apply(_imgNear.get(), "bg_near", theme);
-    Apply(_imgIsland.get(), "map_island", theme);
 }
 
 }  // namespace Game

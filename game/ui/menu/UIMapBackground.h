@@ -1,5 +1,5 @@
-// A screen backdrop in the look of the current level's map: its sky, far and near layers and its
-// island picture, by the map's theme name (the sprites are named "<layer>_<theme>").
+// A screen backdrop in the look of the current level's map: its sky, far and near layers, by the
+// map's theme name (the sprites are named "<layer>_<theme>"). The menu's island is UIMenuIsland.
 #pragma once
 
 #include <string>
@@ -29,7 +29,6 @@ private:
     rq::Ref<rq::Image> _imgSky;
     rq::Ref<rq::Image> _imgFar;
     rq::Ref<rq::Image> _imgNear;
-    rq::Ref<rq::Image> _imgIsland;
 };
 
 }  // namespace Game

@@ -382,7 +382,9 @@ void Flower(Canvas& c, const Theme& t) {
     DrawFlat(c, centre, t.decor[2], 2.5, Ink(t.decor[2]));
 }
 
+// Drawn 40 px down a 296 px tall picture: the tree crown and the ice tiers reach above the rock's top.
 void Island(Canvas& c, const Theme& t) {
+    c.translate(0, 40);
     Path rockP;
     rockP.moveTo(30, 120).lineTo(354, 120).cubicTo(340, 170, 290, 196, 250, 214).cubicTo(220, 250, 180, 252, 160, 230)
         .cubicTo(110, 214, 60, 170, 30, 120).close();
@@ -441,7 +443,7 @@ void AddThemes(Registry& reg, const nlohmann::json& data) {
         reg.add("decor_" + n + "_bush", page, 160, 104, [t](Canvas& c) { Bush(c, t); }).pivot = {0.5, 0.06};
         reg.add("decor_" + n + "_rock", page, 100, 76, [t](Canvas& c) { RockDecor(c, t); }).pivot = {0.5, 0.08};
         reg.add("decor_" + n + "_flower", page, 64, 92, [t](Canvas& c) { Flower(c, t); }).pivot = {0.5, 0.04};
-        reg.add("map_island_" + n, page, 384, 256, [t](Canvas& c) { Island(c, t); }).ppu = kPpuUi;
+        reg.add("map_island_" + n, page, 384, 296, [t](Canvas& c) { Island(c, t); }).ppu = kPpuUi;
     }
 }
 

@@ -481,6 +481,12 @@ void AddUi(Registry& reg, const nlohmann::json&) {
         c.stroke(p, 16, Hex(0xfff2a0, 0.35f));
         c.stroke(p, 7, Hex(0xffe45a));
     });
+    // Pagination knob of the level pages (tinted: dim for other pages, lit for the one shown).
+    ui("ui_page_dot", 32, 32, [](Canvas& c) {
+        Path p;
+        p.circle(16, 16, 11);
+        DrawToon(c, p, {Hex(0xffffff), 3, kPanelInk});
+    });
     ui("ui_star_small", 40, 40, [](Canvas& c) {
         c.translate(20, 20);
         StarShape(c, 15, false);

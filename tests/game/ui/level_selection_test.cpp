@@ -19,7 +19,7 @@ namespace {
 
 using Page = Game::LevelSelectionUI::Page;
 
-std::ostream& operator<<(std::ostream& o, const Page& p) {
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const Page& p) {
     return o << "{map " << p.map << ", from " << p.firstLevel << ", " << p.count << "}";
 }
 

@@ -166,7 +166,7 @@ TEST_F(ResultTest, ARewardedVideoPaysTheNeedlesMultipleOnceAndSwapsTheButton) {
     EXPECT_TRUE(bar->_btnRewarded->gameObject()->activeSelf());
     EXPECT_EQ(ObtainedTexts(), std::vector<std::string>{"+" + std::to_string(paid)});
 
-    bar->_btnReward->Click();  // even if reached, the bar has paid
+    bar->_btnReward->Click();  // the hidden button pays nothing more
     Seconds(3.0f);
     EXPECT_EQ(Coins(), before + paid);
     EXPECT_EQ(starts, 2);

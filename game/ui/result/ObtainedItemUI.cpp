@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/PlayerSkinConfig.h"
 #include "game/data/SpriteFactory.h"
 #include "game/ui/result/CoinReward.h"
+#include "game/ui/skin/UIPlayerSkin.h"
 
 namespace Game {
 
@@ -56,8 +56,7 @@ void ObtainedItemUI::ShowSkin(int skinID, rq::Vector2 spot) {
     rq::GameObject* character = rq::Instantiate(characterTemplate, CacheTransform());
     if (auto* r = character->GetComponent<rq::RectTransform>()) r->SetAnchoredPosition(spot);
     character->SetActive(true);
-    // lead: use UIPlayerSkin after the merge
-    rq::SkeletonGraphic* ball = character->GetComponentInChildren<rq::SkeletonGraphic>(true);
+    UIPlayerSkin* ball = character->GetComponentInChildren<UIPlayerSkin>(true);
     if (!ball) return;
     try {
         if (!ball->SetSkin(PlayerSkinConfig::GetSkin(skinID).StrSkin()))

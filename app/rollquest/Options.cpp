@@ -48,9 +48,13 @@ const std::vector<FlagSpec>& FlagTable() {
          .help = "how rewarded videos behave: ready and paying, never ready, closed early, failing to show"},
         Text("ads-app-key", "KEY", "the ad network's application key"),
         Integer("lives", "K", 0, 999999, "set the wallet's lives before the level run"),
+        {.name = "until", .kind = FlagKind::Choice, .value = "end|menu",
+         .help = "stop by itself once the first level run has ended and the menu has loaded (end, the default "
+                 "with --level), or once back at the menu with the input script done and every level run "
+                 "ended (menu)"},
         Real("max-seconds", "S", 0.01, 86400,
-             "stop after S seconds of unpaused frame time (a level run stops by itself; default 600)"),
-        Text("report", "FILE.json", "write a JSON report of the level run (or, without --level, of the whole run)"),
+             "stop after S seconds of unpaused frame time (default 600 with --level or --until, else none)"),
+        Text("report", "FILE.json", "write a JSON report of the run: every level run, scene load and broadcast"),
         Repeatable(Text("screenshot", "FILE.png", "render an off-screen frame into FILE (needs a following --at)")),
         Repeatable(Real("at", "S", 0, 86400, "game time in seconds of the --screenshot just before it")),
         {.name = "size", .kind = FlagKind::Size, .value = "WxH",

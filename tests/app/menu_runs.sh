@@ -3,8 +3,9 @@
 # Runs that go on past the menu. From a fresh data folder one process plays level 0, is sent back
 # to the menu, taps Play and plays level 1 (menu_two_levels.input): with --until menu the report
 # lists both runs and the saves hold both results; with --until end it stops at the first return to
-# the menu; and a script whose last event is the tap that leaves the menu follows it into level 1
-# instead of stopping at the menu it is leaving.
+# the menu; a script whose last event is the tap that leaves the menu follows it into level 1
+# instead of stopping at the menu it is leaving; and a level that cannot be played ends its run
+# when the game scene goes, so the run stops at the menu it falls back to.
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,23 +14,36 @@ input=$here/menu_two_levels.input
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
 sed -E '/^[0-9.]+ +tap /q' "$input" >"$W/to_play.input"  # everything up to the tap on Play
+# A copy of the content whose level 0 has no finish: it cannot be played.
+cp -r "$here/../../assets" "$W/assets"
+python3 - "$W/assets/Templates/Levels/Level_000.json" <<'EOF2'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["children"] = [c for c in d["children"] if c.get("template") != "Level/Finish"]
+json.dump(d, open(sys.argv[1], "w"), indent=1)
+EOF2
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-# Each row: name|until|input|max seconds|checks of the report|where the run stopped (menu: one
-# frame after the last menu load; guard: on --max-seconds).
+# Each row: name|until|input script (or none)|max seconds|exit code|more flags|checks of the report|where the
+# run stopped (menu: on the frame after the last menu load; guard: on --max-seconds).
 rows=(
-  "two_levels|menu|$input|120|runs=0:win,1:win runs-min-stars=3 outcome=win stars=3|menu"
-  "first_run_only|end|$input|120|runs=0:win outcome=win stars=3|menu"
-  "tap_is_last|menu|$W/to_play.input|16|runs=0:win,1:none|guard"
+  "two_levels|menu|$input|120|0||runs=0:win,1:win runs-min-stars=3 outcome=win stars=3|menu"
+  "first_run_only|end|$input|120|0||runs=0:win outcome=win stars=3|menu"
+  "tap_is_last|menu|$W/to_play.input|16|0||runs=0:win,1:none|guard"
+  "unplayable_level|menu||60|3|--level 0 --assets $W/assets|runs=0:none|menu"
 )
 for row in "${rows[@]}"; do
-  IFS='|' read -r name until script seconds checks stop <<<"$row"
+  IFS='|' read -r name until script seconds code more checks stop <<<"$row"
   mkdir -p "$W/$name"
-  if ! "$game" --headless --until "$until" --input "$script" --max-seconds "$seconds" --data-dir "$W/$name/data" \
-      --report "$W/$name/report.json" >"$W/$name/log" 2>&1; then
-    fail "$name: the run failed"; tail -n 20 "$W/$name/log"; continue
+  read -r -a extra <<<"$more"
+  [ -n "$script" ] && extra+=(--input "$script")
+  "$game" --headless --until "$until" --max-seconds "$seconds" --data-dir "$W/$name/data" \
+    --report "$W/$name/report.json" "${extra[@]}" >"$W/$name/log" 2>&1
+  got=$?
+  if [ $got -ne "$code" ]; then
+    fail "$name: exit $got, expected $code"; tail -n 20 "$W/$name/log"; continue
   fi
   read -r -a args <<<"$checks"
   python3 "$check" "$W/$name/report.json" "${args[@]}" || fail "$name: report checks"

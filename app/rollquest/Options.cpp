@@ -42,16 +42,15 @@ const std::vector<FlagSpec>& FlagTable() {
         Switch("headless", "run without a window on a fixed 1/60 s frame clock, as fast as possible"),
         Integer("frames", "N", 0, kIntMax, "quit after N frames (saving as a normal quit does)"),
         Integer("scene", "I", 0, kIntMax, "start at scene I (0 the menu, 1 the game)"),
-        Integer("level", "N", 0, kIntMax, "start the game on level index N and stop once the run has ended"),
+        Integer("level", "N", 0, kIntMax, "start the game on level index N (and stop as --until says)"),
         Text("input", "FILE", "replay the timed input events of FILE"),
         {.name = "ads", .kind = FlagKind::Choice, .value = "always|never|decline|fail",
          .help = "how rewarded videos behave: ready and paying, never ready, closed early, failing to show"},
         Text("ads-app-key", "KEY", "the ad network's application key"),
         Integer("lives", "K", 0, 999999, "set the wallet's lives before the level run"),
         {.name = "until", .kind = FlagKind::Choice, .value = "end|menu",
-         .help = "stop by itself once the first level run has ended and the menu has loaded (end, the default "
-                 "with --level), or once back at the menu with the input script done and every level run "
-                 "ended (menu)"},
+         .help = "stop at the menu after the first level run (end, default with --level) or once the script "
+                 "is done and every run has ended (menu)"},
         Real("max-seconds", "S", 0.01, 86400,
              "stop after S seconds of unpaused frame time (default 600 with --level or --until, else none)"),
         Text("report", "FILE.json", "write a JSON report of the run: every level run, scene load and broadcast"),

@@ -4,8 +4,9 @@
 # to the menu, taps Play and plays level 1 (menu_two_levels.input): with --until menu the report
 # lists both runs and the saves hold both results; with --until end it stops at the first return to
 # the menu; a script whose last event is the tap that leaves the menu follows it into level 1
-# instead of stopping at the menu it is leaving; and a level that cannot be played ends its run
-# when the game scene goes, so the run stops at the menu it falls back to.
+# instead of stopping at the menu it is leaving; a --level run stops at the menu it comes back to;
+# and a level that cannot be played ends its run when the game scene goes, so the run stops at the
+# menu it falls back to.
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +15,7 @@ input=$here/menu_two_levels.input
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
 sed -E '/^[0-9.]+ +tap /q' "$input" >"$W/to_play.input"  # everything up to the tap on Play
+grep -v '^90 ' "$here/../levels/level_000.input" >"$W/level_000.input"  # done once the level is won
 # A copy of the content whose level 0 has no finish: it cannot be played.
 cp -r "$here/../../assets" "$W/assets"
 python3 - "$W/assets/Templates/Levels/Level_000.json" <<'EOF2'
@@ -32,6 +34,7 @@ rows=(
   "two_levels|menu|$input|120|0||runs=0:win,1:win runs-min-stars=3 outcome=win stars=3|menu"
   "first_run_only|end|$input|120|0||runs=0:win outcome=win stars=3|menu"
   "tap_is_last|menu|$W/to_play.input|16|0||runs=0:win,1:none|guard"
+  "level_then_menu|menu|$W/level_000.input|60|0|--level 0|runs=0:win outcome=win stars=3|menu"
   "unplayable_level|menu||60|3|--level 0 --assets $W/assets|runs=0:none|menu"
 )
 for row in "${rows[@]}"; do

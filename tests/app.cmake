@@ -12,6 +12,8 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
   include(${CMAKE_CURRENT_SOURCE_DIR}/levels/levels.cmake)
 endif()
 add_test(NAME app.flags COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/flags.sh $<TARGET_FILE:rollquest>)
-# Ten identical runs through menu -> level -> menu -> level give byte-identical reports.
+# Ten identical runs through menu -> level 0 -> menu -> level 1 -> menu give byte-identical reports and saves.
 add_test(NAME app.determinism COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/determinism.sh $<TARGET_FILE:rollquest>
   ${CMAKE_BINARY_DIR}/test-data/app-determinism)
+# Runs that go on past the menu: --until menu and end, several levels in one process.
+add_test(NAME app.menu_runs COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/menu_runs.sh $<TARGET_FILE:rollquest>)

@@ -1,119 +1,112 @@
-// Headless level runs for CI and tools:
-//   rollquest --headless --level N [--input FILE] [--ads MODE] [--lives K] [--max-seconds S]
-//             [--report FILE.json] [--data-dir DIR] [--screenshot FILE --at S]...
-// starts the game scene on level N (as the level helper would), replays the input script (read by
-// the input layer), stops once the run has ended and the menu has loaded (or after S seconds on the
-// unpaused frame clock, so a paused game still stops) and writes a JSON report of the run,
-// including every bus broadcast. Values come checked from the flag table (Options.cpp).
+// Automated runs for CI and tools:
+//   rollquest --headless [--level N | --scene I] [--until end|menu] [--input FILE] [--max-seconds S]
+//             [--report FILE.json] ...
+// --level N starts the game scene on level N (as the level helper would); without it the run
+// starts as the game does. The run stops by itself by the --until rule (default "end" with --level;
+// a run given neither goes on until --frames or the window closes) or after S seconds on the
+// unscaled frame clock, so a paused game still stops. Values come checked from the flag table.
 #include "app/rollquest/Automation.h"
-#include "app/rollquest/SessionReport.h"
+
+#include <string>
 
 #include "app/rollquest/Options.h"
+#include "app/rollquest/RunReport.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Failure.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "framework/core/Messenger.h"
+#include "engine/ui/InputScript.h"
 #include "framework/core/data/PDataResource.h"
-#include "game/data/DataMain.h"
+#include "framework/core/transition/SceneTransition.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/GameHelper.h"
-#include "game/level/GameStatic.h"
-#include "game/level/GameTimer.h"
-#include "game/player/CharacterHealth.h"
-#include "game/player/PlayerScript.h"
 
 namespace rqapp {
 
 namespace {
 
-class LevelRun : public rq::EngineSystem {
+enum class Until {
+    Never,  // only --frames, --max-seconds or the window stop the run
+    End,    // the first level run has ended and the menu has loaded
+    Menu,   // back at the menu with nothing left to do: the script done, every level run ended
+};
+
+bool MenuActive() {
+    rq::Scene* active = rq::SceneManager::Get().GetActiveScene();
+    return active && active->buildIndex() == Game::GameHelper::SceneMenu;
+}
+
+// A scene change has been asked for: the fade is covering, or the load itself is still owed. The
+// fade uncovering the scene that has just loaded is no change.
+bool SceneChangePending() {
+    using State = PFramework::SceneTransition::State;
+    PFramework::SceneTransition* t = PFramework::SceneTransitionHelper::Instance();
+    bool covering = t && (t->CurrentState() == State::FadeIn || t->CurrentState() == State::Loading);
+    return covering || rq::SceneManager::Get().loadPending();
+}
+
+class AutomatedRun : public rq::EngineSystem {
 public:
     void Begin(const rq::AppOptions& o) {
-        level_ = static_cast<int>(IntegerFlag(o, "level", 0));
+        if (o.Has("until")) until_ = o.Get("until") == "menu" ? Until::Menu : Until::End;
+        else if (o.Has("level")) until_ = Until::End;
+        maxSeconds_ = RealFlag(o, "max-seconds", until_ == Until::Never ? -1.0 : 600.0);
         report_ = o.Get("report");
-        maxSeconds_ = RealFlag(o, "max-seconds", 600.0);
-        events_ = rq::Json::array();
-        PFramework::Messenger::SetBroadcastObserver([this](PFramework::GameEvent e, const rq::Json& payload) {
-            Record(e, payload);
-        });
-    }
-
-    void Record(PFramework::GameEvent e, const rq::Json& payload) {
-        events_.push_back({{"time", rq::Time::time()}, {"event", PFramework::GameEventName(e)}, {"payload", payload}});
-        if (e == PFramework::GameEvent::Game_End && outcome_ == "none") {
-            outcome_ = payload.is_boolean() && payload.get<bool>() ? "win" : "lose";
-            endedAtFrame_ = rq::Time::frameCount();
-            if (auto* p = Game::PlayerScript::Instance(); p && p->Health()) health_ = p->Health()->Health();
-            // The wallet as the run left it: a first visit of the menu afterwards may refill it.
-            if (auto* l = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live)) lives_ = l->Data();
-        }
-        if (e == PFramework::GameEvent::Player_Health && payload.is_number_integer()) health_ = payload.get<int>();
+        recorder_.Begin();
     }
 
     void EndOfFrame() override {
         if (finished_) return;
-        bool menu = rq::SceneManager::Get().GetActiveScene() &&
-                    rq::SceneManager::Get().GetActiveScene()->buildIndex() == Game::GameHelper::SceneMenu;
-        bool menuAfterEnd = outcome_ != "none" && rq::Time::frameCount() > endedAtFrame_ && menu;
-        // A level that could not be played went back to the menu: nothing more will happen.
-        bool abandoned = menu && Game::GameHelper::LevelAbandoned();
+        recorder_.EndOfFrame();
         // Real time, not game time: a pause (time scale 0) must not hold the run forever.
-        if (menuAfterEnd || abandoned || rq::Time::unscaledTime() >= maxSeconds_) Finish();
-    }
-
-    void Finish() {
-        finished_ = true;
-        rq::Json r;
-        r["level"] = level_;
-        r["outcome"] = outcome_;
-        r["duration"] = Game::GameTimer::LevelDuration;
-        const auto& result = Game::GameStatic::LevelResult();
-        r["stars"] = result ? result->StarCount() : 0;
-        r["coins"] = result ? result->CoinCount() : 0;
-        r["health"] = health_;
-        auto* lives = PFramework::PDataResource::GetResourceData(PFramework::PResourceType::Live);
-        r["lives"] = outcome_ != "none" ? lives_ : (lives ? lives->Data() : 0);
-        r["events"] = events_;
-        if (!report_.empty() && !rq::Files::WriteAtomic(report_, r.dump(2) + "\n")) {
-            rq::Log::Error("cannot write the report " + report_);
-            rq::Failures::Report(rq::Failure::Output);
-        }
+        bool timeUp = maxSeconds_ >= 0 && rq::Time::unscaledTime() >= maxSeconds_;
+        if (!timeUp && !RuleMet()) return;
+        Finish();
         rq::Application::Quit();
     }
+
+    void SceneUnloading() override { recorder_.SceneUnloading(); }
 
     void Shutdown() override {
         // A run cut short (window closed, --frames reached) still leaves its report.
         if (!finished_) Finish();
-        PFramework::Messenger::SetBroadcastObserver(nullptr);
+        recorder_.Stop();
     }
 
 private:
-    int level_ = 0;
+    bool RuleMet() const {
+        if (until_ == Until::Never || !MenuActive()) return false;
+        const auto& runs = recorder_.runs();
+        if (until_ == Until::End)
+            return !runs.empty() && runs.front().ended && rq::Time::frameCount() > runs.front().endedAtFrame;
+        return !SceneChangePending() && rq::ScriptedInputDone() && recorder_.AllRunsEnded();
+    }
+
+    void Finish() {
+        finished_ = true;
+        if (!report_.empty()) recorder_.Write(report_);
+    }
+
+    Until until_ = Until::Never;
+    double maxSeconds_ = -1;
     std::string report_;
-    double maxSeconds_ = 600;
-    std::string outcome_ = "none";
-    int64_t endedAtFrame_ = 0;
-    int health_ = 0;
-    int lives_ = 0;
     bool finished_ = false;
-    rq::Json events_;
+    RunRecorder recorder_;
 };
 
-LevelRun g_run;
+AutomatedRun g_run;
 
 }  // namespace
 
 std::function<void()> FirstSceneLoader(rq::Engine& engine, const rq::AppOptions& options) {
+    // A plain run (a player's) is neither recorded nor stopped.
+    if (options.Has("level") || options.Has("until") || options.Has("report") || options.Has("max-seconds")) {
+        g_run.Begin(options);
+        engine.AddSystem(&g_run, 1000);
+    }
     if (!options.Has("level")) {
-        if (options.Has("report")) StartSessionReport(engine, options);
         int scene = static_cast<int>(IntegerFlag(options, "scene", 0));
         return [scene] { rq::SceneManager::Get().LoadScene(scene); };
     }
-    g_run.Begin(options);
-    engine.AddSystem(&g_run, 1000);
     int level = static_cast<int>(IntegerFlag(options, "level", 0));
     bool setLives = options.Has("lives");
     int lives = static_cast<int>(IntegerFlag(options, "lives", 0));

@@ -1,5 +1,5 @@
-// How the first scene is chosen: --scene I, or a scripted level run for --level N. With --report
-// and no --level, the run from the scene is recorded too (SessionReport.h).
+// How the first scene is chosen (--scene I, or a level run for --level N) and when an automated run
+// stops by itself (--until, --max-seconds); with --report the run is recorded (RunReport.h).
 #pragma once
 
 #include <functional>

@@ -26,6 +26,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
 #include "engine/core/Startup.h"
+#include "engine/core/Time.h"
+#include "game/data/DateTime.h"
 
 namespace {
 
@@ -115,6 +117,13 @@ void Run(const rq::AppOptions& options, SDL_Window*& window) {
     config.seed = static_cast<uint64_t>(rqapp::IntegerFlag(options, "seed", 1));
     PluginShutdown plugins;
     rq::Engine engine(config);
+    // The calendar of a deterministic run is its frame clock from a fixed day, so the stamps it
+    // saves (the first open, reward and refill times) come out the same for the same inputs.
+    if (engine.deterministic())
+        Game::DateTime::SetClock([] {
+            constexpr auto kFirstDay = Game::DateTime::FromUnixSeconds(1'735'689'600);  // 2025-01-01T00:00Z
+            return kFirstDay.AddSeconds(rq::Time::unscaledTime()).Ticks();
+        });
     if (!rqapp::CheckRequest(options)) return;
     if (options.headless) {
         rq::Platform::SetScreenSize(options.width, options.height);

@@ -83,6 +83,9 @@ public:
     // Outside a frame the scene loads at once; during a frame, at the end of it.
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // A load was asked for and has not happened yet (it happens at the end of the frame at the
+    // earliest).
+    [[nodiscard]] bool loadPending() const { return pendingLoad_ >= 0 || !async_.empty(); }
 
     // Raised after the new scene's components were created and activated, before they start.
     Callback<Scene*, LoadSceneMode> sceneLoaded;

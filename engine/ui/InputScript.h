@@ -47,4 +47,8 @@ private:
     std::vector<InputEvent> pendingUps_;
 };
 
+// True once the run's --input script has posted its last event (a tap's release included), and in
+// a run without one. The interface plugin owns that script.
+[[nodiscard]] bool ScriptedInputDone();
+
 }  // namespace rq

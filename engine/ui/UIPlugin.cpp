@@ -46,6 +46,9 @@ UIOverlay* const g_overlay = new UIOverlay();
 std::unique_ptr<InputScript> g_script;
 
 }  // namespace
+
+bool ScriptedInputDone() { return !g_script || g_script->finished(); }
+
 }  // namespace rq
 
 RQ_PLUGIN(ui, 10, [](rq::Engine& e, const rq::AppOptions& o) {

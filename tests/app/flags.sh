@@ -41,6 +41,8 @@ rows=(
   "2|--size must look like 1280x720|--headless --size 1280"
   "2|--size allows at most 4096|--headless --size 8192x4096"
   "2|--ads must be one of|--headless --ads bogus --frames 5"
+  "2|--until must be one of end|--headless --until bogus --frames 5"
+  "2|--until is given twice|--headless --until end --until menu --frames 5"
   # Screenshots pair with a time.
   "2|has no --at S after it|--headless --screenshot @W/a.png --frames 5"
   "2|has no --at S after it|--headless --screenshot @W/a.png --screenshot @W/b.png --at 1"
@@ -100,7 +102,7 @@ EOF
 
 # --help lists every flag the binary knows and the exit codes, on stdout.
 help=$("$game" --help) || { echo "FAIL: --help exited non-zero"; failed=1; }
-for flag in --headless --frames --scene --level --input --ads --ads-app-key --lives --max-seconds --report \
+for flag in --headless --frames --scene --level --input --ads --ads-app-key --lives --max-seconds --until --report \
             --screenshot --at --size --seed --data-dir --assets --dump-save "always|never|decline|fail" "exit codes"; do
   grep -qF -- "$flag" <<<"$help" || { echo "FAIL: --help does not mention $flag"; failed=1; }
 done

@@ -1,12 +1,69 @@
 #!/usr/bin/env python3
-"""Checks a headless level run's report: check_report.py REPORT.json KEY=VALUE...
+"""Checks a headless run's report: check_report.py REPORT.json KEY=VALUE...
 
-Keys: outcome (win/lose/none), stars (exact), min-stars, lives (exact), event=NAME (broadcast at
-least once), event-count=NAME:N, order=A,B (first A before the first B), revives=true,false (the payloads of
-every Player_Revive, in order). Fails loudly with the run's
-summary, so a CI log shows what the ball did instead."""
+The first level run (the report's top level): outcome (win/lose/none), stars (exact), min-stars,
+lives (exact). Every level run of the process: runs=LEVEL:OUTCOME,... (the whole list, in order),
+runs-min-stars=N (each run). Broadcasts: event=NAME (at least once), event-count=NAME:N,
+order=A,B (first A before the first B), revives=true,false (the payloads of every Player_Revive, in
+order). Fails loudly with the run's summary, so a CI log shows what the ball did instead."""
 import json
 import sys
+
+
+def runs_of(r):
+    return [f"{run['level']}:{run['outcome']}" for run in r.get("runs", [])]
+
+
+def check_runs(r, want):
+    expect = want.split(",") if want else []
+    got = runs_of(r)
+    return None if got == expect else f"runs are {got}, want {expect}"
+
+
+def check_runs_min_stars(r, want):
+    short = [f"{run['level']}:{run['stars']}" for run in r.get("runs", []) if run["stars"] < int(want)]
+    if not r.get("runs"):
+        return "no level run to count stars in"
+    return f"runs with fewer than {want} stars (level:stars): {short}" if short else None
+
+
+def check_event_count(names, want):
+    name, _, n = want.partition(":")
+    return None if names.count(name) == int(n) else f"{name} broadcast {names.count(name)} times, want {n}"
+
+
+def check_order(names, want):
+    a, _, b = want.partition(",")
+    if a not in names or b not in names or names.index(a) > names.index(b):
+        return f"{a} does not come before {b}"
+    return None
+
+
+def check_revives(r, want):
+    got = [bool(e.get("payload")) for e in r.get("events", []) if e["event"] == "Player_Revive"]
+    expect = [w == "true" for w in want.split(",")] if want else []
+    return None if got == expect else f"Player_Revive payloads are {got}, want {expect}"
+
+
+def checks(r):
+    names = [e["event"] for e in r.get("events", [])]
+
+    def exact(key, convert=int):
+        return lambda w: None if r.get(key) == convert(w) else f"{key} is {r.get(key)!r}, want {w}"
+
+    return {
+        "outcome": exact("outcome", str),
+        "stars": exact("stars"),
+        "min-stars": lambda w: None if r.get("stars", 0) >= int(w) else
+        f"stars are {r.get('stars')}, want at least {w}",
+        "lives": exact("lives"),
+        "runs": lambda w: check_runs(r, w),
+        "runs-min-stars": lambda w: check_runs_min_stars(r, w),
+        "event": lambda w: None if w in names else f"{w} was never broadcast",
+        "event-count": lambda w: check_event_count(names, w),
+        "order": lambda w: check_order(names, w),
+        "revives": lambda w: check_revives(r, w),
+    }
 
 
 def main():
@@ -19,37 +76,16 @@ def main():
     except (OSError, ValueError) as e:
         print(f"no readable report {sys.argv[1]}: {e}")
         return 1
-    names = [e["event"] for e in r.get("events", [])]
+    table = checks(r)
     failures = []
     for arg in sys.argv[2:]:
         key, _, want = arg.partition("=")
-        if key == "outcome" and r.get("outcome") != want:
-            failures.append(f"outcome is {r.get('outcome')!r}, want {want!r}")
-        elif key == "stars" and r.get("stars") != int(want):
-            failures.append(f"stars are {r.get('stars')}, want {want}")
-        elif key == "min-stars" and r.get("stars", 0) < int(want):
-            failures.append(f"stars are {r.get('stars')}, want at least {want}")
-        elif key == "lives" and r.get("lives") != int(want):
-            failures.append(f"lives are {r.get('lives')}, want {want}")
-        elif key == "event" and want not in names:
-            failures.append(f"{want} was never broadcast")
-        elif key == "event-count":
-            name, _, n = want.partition(":")
-            if names.count(name) != int(n):
-                failures.append(f"{name} broadcast {names.count(name)} times, want {n}")
-        elif key == "order":
-            a, _, b = want.partition(",")
-            if a not in names or b not in names or names.index(a) > names.index(b):
-                failures.append(f"{a} does not come before {b}")
-        elif key == "revives":
-            got = [bool(e.get("payload")) for e in r.get("events", []) if e["event"] == "Player_Revive"]
-            expect = [w == "true" for w in want.split(",")] if want else []
-            if got != expect:
-                failures.append(f"Player_Revive payloads are {got}, want {expect}")
-        elif key not in ("revives", "outcome", "stars", "min-stars", "lives", "event", "event-count", "order"):
-            failures.append(f"unknown check {arg!r}")
+        check = table.get(key)
+        problem = check(want) if check else f"unknown check {arg!r}"
+        if problem:
+            failures.append(problem)
     if failures:
-        summary = {k: v for k, v in r.items() if k != "events"}
+        summary = {k: v for k, v in r.items() if k not in ("events", "scenes")}
         print(f"{sys.argv[1]}: {summary}")
         for e in r.get("events", []):
             if e["event"] not in ("Coin_Collected", "Camera_Zoom", "Control_Horizontal"):

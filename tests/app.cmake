@@ -17,3 +17,4 @@ add_test(NAME app.determinism COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/deter
   ${CMAKE_BINARY_DIR}/test-data/app-determinism)
 # Runs that go on past the menu: --until menu and end, several levels in one process.
 add_test(NAME app.menu_runs COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/menu_runs.sh $<TARGET_FILE:rollquest>)
+add_test(NAME app.three_levels COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/three_levels.sh $<TARGET_FILE:rollquest>)

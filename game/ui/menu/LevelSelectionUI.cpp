@@ -19,7 +19,9 @@ void LevelSelectionUI::Reflect(rq::TypeBuilder<LevelSelectionUI>& t) {
         .Field("_objButtonLevel", &LevelSelectionUI::_objButtonLevel)
         .Field("_levelPerPage", &LevelSelectionUI::_levelPerPage)
         .Field("_txtTitle", &LevelSelectionUI::_txtTitle)
-        .Field("_tfPagination", &LevelSelectionUI::_tfPagination);
+        .Field("_tfPagination", &LevelSelectionUI::_tfPagination)
+        .Field("_objPrevious", &LevelSelectionUI::_objPrevious)
+        .Field("_objNext", &LevelSelectionUI::_objNext);
 }
 
 std::vector<LevelSelectionUI::Page> LevelSelectionUI::Paginate(int total, int perMap, int perPage) {
@@ -102,6 +104,8 @@ void LevelSelectionUI::OnPageChanged(int page) {
         if (knob && knob->transform()->childCount() > 0)
             knob->transform()->GetChild(0)->gameObject()->SetActive(static_cast<int>(k) == page);
     }
+    if (rq::GameObject* previous = _objPrevious.get()) previous->SetActive(page > 0);
+    if (rq::GameObject* next = _objNext.get()) next->SetActive(page + 1 < static_cast<int>(_pages.size()));
     UpdateTitle();
 }
 

@@ -44,6 +44,9 @@ public:
     rq::Ref<rq::Text> _txtTitle;
     // Where the knobs go; a knob's first child is lit on the current page.
     rq::Ref<rq::RectTransform> _tfPagination;
+    // The page arrows, shown only where there is a page to turn to (optional).
+    rq::Ref<rq::GameObject> _objPrevious;
+    rq::Ref<rq::GameObject> _objNext;
 
 protected:
     void Awake() override;

@@ -89,6 +89,9 @@ TEST_F(LevelSelectionTest, ShippedLevelsFitOnePage) {
     EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{6}));
     EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 1);
     EXPECT_EQ(Title(), "1. Green Hills");
+    // Nowhere to turn to: no arrows.
+    EXPECT_FALSE(ui->_objPrevious->activeSelf());
+    EXPECT_FALSE(ui->_objNext->activeSelf());
 }
 
 TEST_F(LevelSelectionTest, PagesTitlesAndKnobsFollowTheMaps) {
@@ -103,6 +106,8 @@ TEST_F(LevelSelectionTest, PagesTitlesAndKnobsFollowTheMaps) {
         EXPECT_EQ(ui->Scroll()->currentPage(), page);
         EXPECT_EQ(Title(), titles[page]) << "page " << page;
         EXPECT_EQ(LitKnob(), page);
+        EXPECT_EQ(ui->_objPrevious->activeSelf(), page > 0) << "page " << page;
+        EXPECT_EQ(ui->_objNext->activeSelf(), page < 4) << "page " << page;
     }
     // The arrows turn pages too, and stop at the ends.
     ui->Scroll()->GoToPage(0, false);

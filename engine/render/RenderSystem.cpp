@@ -36,7 +36,7 @@ void RenderSystem::Shutdown() {
     for (auto& s : shots_) {
         if (s.done) continue;
         Log::Error("screenshot " + s.path + " at " + std::to_string(s.at) + " s was not taken: the run ended at " +
-                   std::to_string(Time::time()) + " s");
+                   std::to_string(Time::unscaledTime()) + " s");
         Failures::Report(Failure::Output);
     }
     shots_.clear();
@@ -73,10 +73,10 @@ void RenderSystem::EnsureWindowRenderer() {
 
 void RenderSystem::Render() {
     for (auto& s : shots_) {
-        if (s.done || Time::time() + 1e-6 < s.at) continue;
+        if (s.done || Time::unscaledTime() + 1e-6 < s.at) continue;
         s.done = true;
         if (RenderOffscreenPng(s.path, s.w, s.h))
-            Log::Info("screenshot " + s.path + " at " + std::to_string(Time::time()) + " s");
+            Log::Info("screenshot " + s.path + " at " + std::to_string(Time::unscaledTime()) + " s");
         else
             Failures::Report(Failure::Output);
     }

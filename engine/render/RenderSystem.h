@@ -52,8 +52,9 @@ public:
     [[nodiscard]] FrameImage RenderOffscreen(int w, int h);
     // Same, written as PNG. False when it could not be written.
     bool RenderOffscreenPng(const std::string& path, int w, int h);
-    // A screenshot taken at the first drawn frame whose game time is at least `atSeconds`. One that
-    // cannot be written, or is still pending at shutdown, reports Failure::Output.
+    // A screenshot taken at the first drawn frame whose unpaused frame-clock time (the clock input
+    // scripts run on) is at least `atSeconds`. One that cannot be written, or is still pending at
+    // shutdown, reports Failure::Output.
     void ScheduleScreenshot(const std::string& path, double atSeconds, int w, int h);
     [[nodiscard]] bool screenshotsPending() const;
 

@@ -19,6 +19,9 @@ constexpr const char* kNoLevelNotice = "No level could be loaded.";
 int GameHelper::TotalLevel() { return static_cast<int>(TemplateFactory::LevelTemplates().size()); }
 
 void GameHelper::LoadLevel(int levelIndex) {
+    // The fade drops a scene change asked for while one runs; the current level must stay too,
+    // or the scene being faded to would load the level of the dropped request.
+    if (PFramework::SceneTransitionHelper::IsTransitioning()) return;
     if (TotalLevel() == 0) {
         rq::Log::ContentError("SingletonAssets/Game.TemplateFactory.json: _levelTemplates: the list is empty, so there is "
                               "no level to play");

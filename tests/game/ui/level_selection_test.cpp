@@ -181,6 +181,12 @@ TEST_F(LevelSelectionTest, OnlyAnUnlockedLevelStarts) {
     Level(1)->Button()->Click();
     EXPECT_EQ(Game::DataMain::LevelIndex(), 1);
     EXPECT_TRUE(PFramework::SceneTransitionHelper::IsTransitioning());
+
+    // A second tap while the wipe covers is dropped with the scene change it asked for: the level
+    // that loads is the one first tapped, not the last.
+    Game::DataMain::GetLevelData(2).Unlock();
+    Level(2)->Button()->Click();
+    EXPECT_EQ(Game::DataMain::LevelIndex(), 1);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ rq_build() {
     # Sanitizers catch memory and undefined-behaviour faults; -O1 keeps the replays quick.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DRQ_SANITIZE=ON -DRQ_TESTS=ON -DRQ_WERROR=ON >/dev/null
+  elif [ "$kind" = release ]; then
+    # The packager's build with our compiler's warnings as errors: CI keeps it warning-free.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF -DRQ_WERROR=ON >/dev/null
   else
     # Warnings stop the test build; a player building the game is not held up by them.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF >/dev/null

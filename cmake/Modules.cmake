@@ -1,8 +1,11 @@
 # One shared library per module: engine/core -> rq_engine_core, game/player -> rq_game_player.
 # A module folder holds a module.cmake that calls rq_module() with its dependencies, so adding a
-# module never means editing a shared build file.
+# module never means editing a shared build file. DEPS are also all a module may include from
+# (cmake/Layering.cmake makes that a build error).
 
 set(RQ_ALL_MODULES "" CACHE INTERNAL "")
+
+include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
 # The JSON library and the standard containers are in nearly every file; parsing them once per
 # target instead of once per file roughly halves a clean build.
@@ -17,6 +20,8 @@ function(rq_module)
   string(REPLACE "/" "_" name ${rel})
   set(target rq_${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.h)
+  rq_layering_module(${target} ${rel} "${M_DEPS}" "${srcs};${hdrs}")
   if(NOT srcs)
     # A module being started has no sources yet: keep the build going.
     add_library(${target} INTERFACE)

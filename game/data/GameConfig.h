@@ -10,7 +10,7 @@
 #include "framework/core/SingletonAsset.h"
 #include "game/data/MapConfig.h"
 #include "game/data/NotificationConfig.h"
-#include "game/player/PlayerPhysicsConfig.h"
+#include "game/data/PlayerPhysicsConfig.h"
 
 namespace Game {
 

@@ -1,1 +1,1 @@
-rq_module(DEPS rq_framework_core rq_engine_render)
+rq_module(DEPS rq_framework_core rq_engine_physics rq_engine_render)

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/objects/ObjectScript.h"
+#include "game/player/ObjectScript.h"
 #include "game/player/CharacterSensor.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/data/GameConfig.h"
-#include "game/objects/ObjectScript.h"
+#include "game/player/ObjectScript.h"
 
 namespace Game {
 

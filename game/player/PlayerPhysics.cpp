@@ -6,7 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/data/GameConfig.h"
-#include "game/objects/ObjectScript.h"
+#include "game/player/ObjectScript.h"
 #include "game/player/BallSensor.h"
 #include "game/player/PlayerController.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "framework/core/CacheComponent.h"
-#include "game/player/PlayerPhysicsConfig.h"
+#include "game/data/PlayerPhysicsConfig.h"
 
 namespace rq {
 class Rigidbody2D;

@@ -1,1 +1,2 @@
-rq_module(DEPS rq_framework_ui rq_framework_core rq_game_data rq_game_level rq_game_player rq_game_services)
+rq_module(DEPS rq_framework_ui rq_framework_core rq_game_data rq_game_level rq_game_objects rq_game_player
+  rq_game_services)

@@ -1,5 +1,5 @@
-// The ball's shared physics tuning, held by GameConfig so every level and skin moves alike.
-// Header-only so that game/data can hold it without linking the player module.
+// The ball's shared physics tuning, held by GameConfig so every level and skin moves alike. It
+// lives with the configuration it is read from; the player module only reads it.
 #pragma once
 
 #include "engine/core/Reflection.h"

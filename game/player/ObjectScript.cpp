@@ -1,3 +1,3 @@
-#include "game/objects/ObjectScript.h"
+#include "game/player/ObjectScript.h"
 
 RQ_COMPONENT(Game::ObjectScript, PFramework::CacheComponent)

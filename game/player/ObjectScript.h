@@ -1,5 +1,5 @@
-// Marks a loose physics object the ball may push. Header-only apart from its registration, so the
-// player module can recognise it without linking this one.
+// Marks a loose physics object the ball may push. The ball is what gives it meaning (pushing it,
+// standing on it), so it lives with the player; crates and other objects only carry it.
 #pragma once
 
 #include "engine/physics/Rigidbody2D.h"

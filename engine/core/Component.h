@@ -15,6 +15,7 @@ namespace rq {
 class GameObject;
 class Transform;
 class Engine;
+class TypeInfo;
 
 class Component : public Object {
 public:
@@ -65,6 +66,8 @@ private:
     friend class SceneManager;
 
     GameObject* gameObject_ = nullptr;
+    // The registered exact type, found once when attached; null for a type that never registered.
+    const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -359,13 +359,13 @@ void ContentLoader::SetLocalQuietly(Transform* t, Vector3 p, Quaternion r, Vecto
     t->MarkDirty();
 }
 void ContentLoader::AttachQuietly(GameObject* g, Component* c, bool enabled) {
-    c->gameObject_ = g;
     c->enabled_ = enabled;
-    g->components_.emplace_back(c);
+    g->Adopt(std::unique_ptr<Component>(c));
 }
 void ContentLoader::UnlinkQuietly(GameObject* child) {
     Transform* parent = child->transform_.parent_;
     if (!parent) return;
+    GameObject::StructureChanged();
     std::erase(parent->children_, &child->transform_);
     child->transform_.parent_ = nullptr;
     child->transform_.MarkDirty();
@@ -376,6 +376,7 @@ void ContentLoader::FreeDetached(GameObject* root) {
     delete root;
 }
 void ContentLoader::LinkQuietly(GameObject* child, GameObject* parent) {
+    GameObject::StructureChanged();
     child->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&child->transform_);
     child->transform_.MarkDirty();

@@ -215,6 +215,7 @@ void Engine::QueueDestroy(Component* c, float delay) {
     }
     if (c->gameObject_) c->gameObject_->DeactivateComponent(c);
     c->destroyed_ = true;
+    GameObject::StructureChanged();
     c->InvalidateHandles();
     trashComponents_.push_back(c);
 }
@@ -226,6 +227,7 @@ void Engine::DestroyNow(Component* c) {
     routines_.StopOwnedBy(c);
     RemoveFromSteps(c);
     c->destroyed_ = true;
+    GameObject::StructureChanged();
     c->InvalidateHandles();
     if (c->awoken_) {
         c->OnDestroy();
@@ -294,6 +296,8 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
             (*it)->transform()->children_.clear();
             delete *it;
         }
+    // Destroy hooks may have filled caches with what was just freed.
+    GameObject::StructureChanged();
 }
 
 void Engine::FlushDestroys() {

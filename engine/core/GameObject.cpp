@@ -19,6 +19,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine* e = Engine::Current();
     if (e) e->Register(go);
     if (parent) {
+        StructureChanged();
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
         go->transform_.MarkDirty();
@@ -63,11 +64,21 @@ Component* GameObject::AddComponent(const TypeInfo* type) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     RQ_ASSERT(alive(), "a component was added to an object already being destroyed");
     Component* raw = c.get();
-    raw->gameObject_ = this;
-    components_.push_back(std::move(c));
+    Adopt(std::move(c));
     if (activeInHierarchy_) ActivateComponent(raw);
     return raw;
 }
+
+void GameObject::Adopt(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    c->type_ = TypeRegistry::Get().DynamicOf(c.get());
+    components_.push_back(std::move(c));
+    StructureChanged();
+}
+
+const TypeInfo* GameObject::FindType(const std::type_info& t) { return TypeRegistry::Get().Find(std::type_index(t)); }
+
+bool GameObject::TypeIsA(const TypeInfo* type, const TypeInfo* base) { return type->IsA(base); }
 
 void GameObject::ActivateComponent(Component* c) {
     if (c->destroyed_) return;

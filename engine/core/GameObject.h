@@ -1,7 +1,10 @@
 // A scene object: name, tag, layer, active flag, a transform and the components it owns.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -55,15 +58,13 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (auto* p = As<T>(c.get())) return p;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (auto* p = As<T>(c.get())) out.push_back(p);
     }
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -104,6 +105,12 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Counts every change of which components any object holds and of any object's parent, so a
+    // cache of what a hierarchy holds (a body's carrier, a collider's listeners) knows when to
+    // look again.
+    [[nodiscard]] static uint64_t structureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
     [[nodiscard]] bool destroyRequested() const { return !alive(); }
 
     static void Reflect(TypeBuilder<GameObject>& t);
@@ -117,6 +124,29 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
 
     Component* AttachComponent(std::unique_ptr<Component> c);
+    // Takes ownership without waking the component: every way in goes through here.
+    void Adopt(std::unique_ptr<Component> c);
+    // `c` as a T when it is one and still alive. Registered component types answer through the
+    // registry (a short walk up the base chain); interfaces and unregistered types by dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if (c->destroyed_) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (const TypeInfo* want = RegisteredType<T>(); want && c->type_)
+                return TypeIsA(c->type_, want) ? static_cast<T*>(c) : nullptr;
+        }
+        return dynamic_cast<T*>(c);
+    }
+    template <class T>
+    static const TypeInfo* RegisteredType() {
+        // Kept once found; looked for again while not (a lookup made before start-up finished).
+        static std::atomic<const TypeInfo*> type{nullptr};
+        const TypeInfo* t = type.load(std::memory_order_acquire);
+        if (!t && (t = FindType(typeid(T)))) type.store(t, std::memory_order_release);
+        return t;
+    }
+    static const TypeInfo* FindType(const std::type_info& t);
+    static bool TypeIsA(const TypeInfo* type, const TypeInfo* base);
     void RefreshActive(bool parentActive);
     [[nodiscard]] bool ParentActive() const;
     void ActivateComponent(Component* c);
@@ -130,6 +160,7 @@ private:
     Scene* scene_ = nullptr;  // only meaningful on roots; children use their root's
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline uint64_t structureVersion_ = 0;
 };
 
 template <class T>

@@ -51,8 +51,12 @@ void LoadContext::RunFixups(const FixupError& onError) {
 }
 
 const TypeInfo* TypeInfo::Base() const {
+    if (const TypeInfo* b = baseCache_.load(std::memory_order_acquire)) return b;
     if (baseType == std::type_index(typeid(void))) return nullptr;
-    return TypeRegistry::Get().Find(baseType);
+    const TypeInfo* b = TypeRegistry::Get().Find(baseType);
+    // Entries are never removed, so a found base stays valid; a missing one is looked for again.
+    if (b) baseCache_.store(b, std::memory_order_release);
+    return b;
 }
 
 const FieldInfo* TypeInfo::FindField(const std::string& n, const TypeInfo** owner) const {

@@ -8,6 +8,7 @@
 // Plain records used only as field values need just Reflect().
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -57,12 +58,16 @@ public:
     // Converts an Object* of this type to T* (as void*); only for object types.
     void* (*fromObject)(Object*) = nullptr;
     Object* (*toObject)(void*) = nullptr;
+    // The language's own answer to "is this object a T" (object types only): what IsA must agree with.
+    bool (*isInstance)(const Object*) = nullptr;
     void (*destroy)(void*) = nullptr;
     std::vector<FieldInfo> fields;     // own fields, in declaration order
     std::vector<MethodInfo> methods;
 
-    // Resolved lazily because registrations in other files may run later during start-up.
+    // Resolved lazily because registrations in other files may run later during start-up; kept
+    // once found, since component lookups walk this chain on every call.
     [[nodiscard]] const TypeInfo* Base() const;
+    void ForgetBase() { baseCache_.store(nullptr, std::memory_order_release); }
     [[nodiscard]] bool IsA(const TypeInfo* other) const {
         for (auto* t = this; t; t = t->Base())
             if (t == other) return true;
@@ -80,6 +85,10 @@ public:
     void ReadFields(void* self, const Json& j, LoadContext& ctx, const void* defaults = nullptr) const;
     void WriteFields(const void* self, Json& j, SaveContext& ctx) const;
     void CopyFields(void* dst, const void* src, CopyContext& ctx) const;
+
+private:
+    // Content may be read on a loading thread while the main thread looks components up.
+    mutable std::atomic<const TypeInfo*> baseCache_{nullptr};
 };
 
 class TypeRegistry {
@@ -231,6 +240,7 @@ TypeInfo* MakeTypeInfo(const std::string& name) {
         if constexpr (!std::is_void_v<Base>) {
             existing->baseType = std::type_index(typeid(Base));
             existing->toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
+            existing->ForgetBase();
         }
         Rename(existing, name);
         return existing;
@@ -239,6 +249,7 @@ TypeInfo* MakeTypeInfo(const std::string& name) {
     info->name = name;
     info->cppType = std::type_index(typeid(T));
     if constexpr (!std::is_void_v<Base>) {
+        static_assert(std::is_base_of_v<Base, T>, "the registered base must be a base of the type");
         info->baseType = std::type_index(typeid(Base));
         info->toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
     }
@@ -247,6 +258,7 @@ TypeInfo* MakeTypeInfo(const std::string& name) {
         info->isComponent = std::is_base_of_v<Component, T>;
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
         info->toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
+        info->isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info->create = []() -> void* { return new T(); };

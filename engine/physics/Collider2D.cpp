@@ -234,6 +234,21 @@ Vector2 Collider2D::ClosestPoint(Vector2 p) const {
     return result;
 }
 
+const std::vector<Collider2D::Listener>& Collider2D::Listeners() {
+    if (listenersVersion_ == GameObject::structureVersion() && listenersBody_ == rigidbody_) return listeners_;
+    listenersVersion_ = GameObject::structureVersion();
+    listenersBody_ = rigidbody_;
+    listeners_.clear();
+    // Components waiting for the end of the frame to be freed stay: they still hear exits.
+    auto collect = [this](const GameObject* g) {
+        for (auto& c : g->components())
+            if (auto* l = dynamic_cast<ICollisionListener*>(c.get())) listeners_.push_back({c.get(), l});
+    };
+    collect(gameObject());
+    if (rigidbody_ && rigidbody_->gameObject() != gameObject()) collect(rigidbody_->gameObject());
+    return listeners_;
+}
+
 }  // namespace rq
 
 RQ_COMPONENT(rq::Collider2D, rq::Component)

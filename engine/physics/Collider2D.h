@@ -69,6 +69,12 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    struct Listener {
+        Component* component;
+        ICollisionListener* listener;
+    };
+    // The components told of this collider's contacts: its own object's, then its body's object's.
+    const std::vector<Listener>& Listeners();
     [[nodiscard]] ShapeFrame FrameIn(const Transform* bodyTransform) const;
     [[nodiscard]] bool PoseUsable(const ShapeFrame& frame);
     void UpdateFixtureMaterial();
@@ -88,6 +94,9 @@ private:
     ShapeFrame builtFrame_;
     int builtLayer_ = 0;
     bool shapeReported_ = false;
+    std::vector<Listener> listeners_;
+    uint64_t listenersVersion_ = ~uint64_t{0};
+    const Rigidbody2D* listenersBody_ = nullptr;
 };
 
 }  // namespace rq

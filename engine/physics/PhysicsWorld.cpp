@@ -280,10 +280,18 @@ void PhysicsWorld::SyncIn(float dt) {
 // velocity at its position, so resting on a moving platform costs no friction and no lag, and its
 // own velocity relative to the platform is kept.
 void PhysicsWorld::Carry(Rigidbody2D* rb) {
+    if (rb->carriersVersion_ != GameObject::structureVersion()) {
+        rb->carriersVersion_ = GameObject::structureVersion();
+        rb->carriers_.clear();
+        for (Transform* p = rb->transform()->parent(); p; p = p->parent())
+            if (auto* c = p->gameObject()->GetComponent<Rigidbody2D>()) rb->carriers_.push_back(c);
+    }
     Rigidbody2D* carrier = nullptr;
-    for (Transform* p = rb->transform()->parent(); p && !carrier; p = p->parent())
-        if (auto* c = p->gameObject()->GetComponent<Rigidbody2D>())
-            if (c->body_ && c->body_->GetType() != b2_staticBody && c->body_->IsEnabled()) carrier = c;
+    for (Rigidbody2D* c : rb->carriers_)
+        if (c->body_ && c->body_->GetType() != b2_staticBody && c->body_->IsEnabled()) {
+            carrier = c;
+            break;
+        }
     if (!carrier) {
         rb->carrier_ = {};
         return;
@@ -421,28 +429,21 @@ void PhysicsWorld::Deliver(const Event& ref, bool toA) {
     Collider2D* other = toA ? e.b : e.a;
     if (!self || !other) return;
     bool exit = e.kind == EventKind::CollisionExit || e.kind == EventKind::TriggerExit;
-    GameObject* go = self->gameObject();
-    receivers_.clear();
-    for (auto& c : go->components())
-        if (dynamic_cast<ICollisionListener*>(c.get())) receivers_.push_back(c.get());
-    Rigidbody2D* rb = self->rigidbody_;
-    if (rb && rb->gameObject() != go)
-        for (auto& c : rb->gameObject()->components())
-            if (dynamic_cast<ICollisionListener*>(c.get())) receivers_.push_back(c.get());
+    // A copy: handlers may add or destroy components, even the collider itself.
+    receivers_ = self->Listeners();
     size_t index = static_cast<size_t>(&ref - events_.data());
     for (size_t r = 0; r < receivers_.size(); ++r) {
         // A handler may have destroyed either collider; its destructor clears it from the record.
         const Event& now = events_[index];
         if (!(toA ? now.a : now.b) || !(toA ? now.b : now.a)) return;
-        Component* receiver = receivers_[r];
+        const Collider2D::Listener& receiver = receivers_[r];
         // Exits also reach deactivated objects (a platform must hear of the ball that died on it).
-        if (!exit && !receiver->isActiveAndEnabled()) continue;
-        Tell(self, e, toA, receiver);
+        if (!exit && !receiver.component->isActiveAndEnabled()) continue;
+        Tell(self, e, toA, receiver.listener);
     }
 }
 
-void PhysicsWorld::Tell(Collider2D* self, const Event& e, bool selfIsA, Component* receiver) {
-    auto* l = dynamic_cast<ICollisionListener*>(receiver);
+void PhysicsWorld::Tell(Collider2D* self, const Event& e, bool selfIsA, ICollisionListener* l) {
     Collider2D* other = selfIsA ? e.b : e.a;
     switch (e.kind) {
         case EventKind::TriggerEnter: l->OnTriggerEnter2D(other); return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 class b2World;
@@ -87,7 +88,7 @@ private:
     void RestoreMoves();
     void QueueStays();
     void Deliver(const Event& e, bool toA);
-    void Tell(Collider2D* self, const Event& e, bool selfIsA, Component* receiver);
+    void Tell(Collider2D* self, const Event& e, bool selfIsA, ICollisionListener* l);
     Pair* FindPair(Collider2D* a, Collider2D* b);
     void Record(b2Contact* contact, bool begin);
     void ForgetJoints(b2Body* body);
@@ -100,7 +101,7 @@ private:
     std::vector<Event> events_;
     std::vector<Pair> pairs_;
     std::vector<Rigidbody2D*> order_;  // bodies written back parents first
-    std::vector<Component*> receivers_;
+    std::vector<Collider2D::Listener> receivers_;
     bool dispatching_ = false;
     bool unloading_ = false;
     int stepCount_ = 0;

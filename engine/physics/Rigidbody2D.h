@@ -110,6 +110,9 @@ private:
     float rotateTarget_ = 0;
     Vector2 carrierVelocity_;     // velocity of the carrying parent body at the last step
     ObjectId carrier_;
+    // Bodies on the parent chain, nearest first, as of GameObject::structureVersion() == carriersVersion_.
+    std::vector<Rigidbody2D*> carriers_;
+    uint64_t carriersVersion_ = ~uint64_t{0};
     int depth_ = 0;
     bool reported_ = false;
 };

@@ -178,3 +178,36 @@ TEST_F(PhysicsTest, BoundsAndClosestPoint) {
     EXPECT_NEAR(c.y, 2, 1e-3f);
     EXPECT_EQ(box->ClosestPoint({1, 1}), (Vector2{1, 1}));  // inside
 }
+
+// What carries a body is looked up once and looked up again when the hierarchy or its components
+// change: a parent that gains a body starts carrying, one that loses it stops.
+TEST_F(PhysicsTest, CarrierFollowsBodiesAddedToAndRemovedFromTheParentChain) {
+    auto* platform = rq::GameObject::Create("platform");
+    platform->SetLayer(Layer("Platform"));
+    platform->AddComponent<rq::BoxCollider2D>()->SetSize({4, 0.2f});
+    auto* holder = rq::GameObject::Create("holder", platform->transform());
+    rq::GameObject* box = rq::GameObject::Create("rider", holder->transform());
+    box->transform()->SetPosition({0, 0.35f});
+    Body(box)->SetFreezeRotation(true);
+    box->AddComponent<rq::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    box->GetComponent<rq::BoxCollider2D>()->SetFriction(0);
+    Steps(30);  // no body above: nothing carries, the rider just rests
+
+    auto* prb = Body(platform, rq::RigidbodyType2D::Kinematic);
+    Steps(1);
+    const float start = box->transform()->position().x;
+    for (int i = 1; i <= 60; ++i) {
+        prb->MovePosition({1.5f * static_cast<float>(i) / 60.0f, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(box->transform()->position().x - start, 1.5f, 0.03f);
+
+    // The carrier's body goes: a stale carrier would be a freed pointer read here (the sanitizer
+    // build reports it), and the rider no longer takes on anyone's velocity.
+    rq::DestroyImmediate(prb);
+    auto* rider = box->GetComponent<rq::Rigidbody2D>();
+    rider->SetGravityScale(0);
+    rider->SetVelocity({0, 0});
+    Steps(10);
+    EXPECT_NEAR(rider->velocity().x, 0, 1e-4f);
+}

@@ -176,3 +176,43 @@ TEST_F(PhysicsTest, BuoyancyFloatsALightBodyAndLetsAHeavyOneSink) {
     EXPECT_LT(heavy->transform()->position().y, -3.5f);          // on the bottom
     EXPECT_EQ(effector->count(), 2);
 }
+
+// Each collider keeps the list of who hears it; the list follows components coming and going.
+TEST_F(PhysicsTest, ListenersAddedEnabledDisabledOrDestroyedDuringAContactHearWhatTheyShould) {
+    auto* zone = StaticBox({0, 0}, {2, 2}, "Trigger");
+    zone->GetComponent<rq::BoxCollider2D>()->SetTrigger(true);
+    auto* first = zone->AddComponent<Fx::Listener>();
+    auto* ball = Ball({0, 0});
+    ball->GetComponent<rq::Rigidbody2D>()->SetGravityScale(0);
+    Steps(3);
+    ASSERT_EQ(first->triggerEnter, 1);
+    ASSERT_GT(first->triggerStay, 0);
+
+    auto* late = zone->AddComponent<Fx::Listener>();  // joins while the contact lasts
+    Steps(3);
+    EXPECT_EQ(late->triggerEnter, 0);
+    EXPECT_GT(late->triggerStay, 0);
+
+    first->SetEnabled(false);
+    const int firstStays = first->triggerStay;
+    const int lateStays = late->triggerStay;
+    Steps(3);
+    EXPECT_EQ(first->triggerStay, firstStays);  // disabled: still listed, not told
+    EXPECT_GT(late->triggerStay, lateStays);
+    first->SetEnabled(true);
+    Steps(2);
+    EXPECT_GT(first->triggerStay, firstStays);
+
+    rq::DestroyImmediate(late);  // must leave the list, not linger as a freed pointer
+    auto* third = zone->AddComponent<Fx::Listener>();
+    Steps(2);
+    EXPECT_GT(third->triggerStay, 0);
+
+    // A listener queued for destruction is not told of stays but still hears the exit.
+    auto* leaving = zone->AddComponent<Fx::Listener>();
+    Steps(1);
+    rq::Destroy(leaving);
+    rq::DestroyImmediate(ball);
+    EXPECT_EQ(first->triggerExit, 1);
+    EXPECT_EQ(third->triggerExit, 1);
+}

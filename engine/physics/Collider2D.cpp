@@ -56,7 +56,7 @@ Collider2D::ShapeFrame Collider2D::FrameIn(const Transform* bodyTransform) const
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>())
-            if (rb->isActiveAndEnabled()) return rb;
+            if (rb->inWorld_ && rb->isActiveAndEnabled()) return rb;
     return nullptr;
 }
 

@@ -29,8 +29,14 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
         .Field("_angularVelocity", &Rigidbody2D::_angularVelocity);
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::AddBody(this); }
-void Rigidbody2D::OnDisable() { PhysicsWorld::RemoveBody(this); }
+void Rigidbody2D::OnEnable() {
+    inWorld_ = true;
+    PhysicsWorld::AddBody(this);
+}
+void Rigidbody2D::OnDisable() {
+    inWorld_ = false;
+    PhysicsWorld::RemoveBody(this);
+}
 
 bool Rigidbody2D::Accept(bool usable, const char* field, const char* what) {
     if (usable) return true;

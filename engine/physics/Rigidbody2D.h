@@ -104,6 +104,9 @@ private:
     float _angularVelocity = 0;
 
     b2Body* body_ = nullptr;
+    // Between OnEnable and OnDisable. A body being disabled or destroyed is still enabled while
+    // its colliders look for the next body up, so they must not pick it again.
+    bool inWorld_ = false;
     uint32_t syncedVersion_ = 0;  // transform worldVersion the body last matched
     bool hasMove_ = false, hasRotate_ = false;
     Vector2 moveTarget_;

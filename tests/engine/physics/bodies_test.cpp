@@ -211,3 +211,24 @@ TEST_F(PhysicsTest, CarrierFollowsBodiesAddedToAndRemovedFromTheParentChain) {
     Steps(10);
     EXPECT_NEAR(rider->velocity().x, 0, 1e-4f);
 }
+
+TEST_F(PhysicsTest, ColliderOfARemovedBodyStaysSolidAsScenery) {
+    auto* platform = rq::GameObject::Create("platform");
+    platform->SetLayer(Layer("Platform"));
+    platform->AddComponent<rq::BoxCollider2D>()->SetSize({4, 0.2f});
+    auto* prb = Body(platform, rq::RigidbodyType2D::Kinematic);
+    rq::GameObject* rider = rq::GameObject::Create("rider");
+    rider->transform()->SetPosition({0, 0.35f});
+    Body(rider)->SetFreezeRotation(true);
+    rider->AddComponent<rq::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    Steps(30);
+    const float resting = rider->transform()->position().y;
+    EXPECT_NEAR(resting, 0.35f, 0.05f);
+
+    rq::DestroyImmediate(prb);  // the platform's collider becomes static scenery
+    EXPECT_FALSE(platform->GetComponent<rq::BoxCollider2D>()->fixtures().empty());
+    Steps(1);
+    EXPECT_FALSE(platform->GetComponent<rq::BoxCollider2D>()->fixtures().empty());
+    Steps(60);
+    EXPECT_NEAR(rider->transform()->position().y, resting, 0.02f);
+}

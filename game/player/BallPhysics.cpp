@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/player/ObjectScript.h"
 #include "game/player/CharacterSensor.h"
+#include "game/player/render/BallRenderer.h"
 
 namespace Game {
 
@@ -26,7 +27,6 @@ void BallPhysics::Reflect(rq::TypeBuilder<BallPhysics>& t) {
         .Field("_velocityControlX", &BallPhysics::_velocityControlX)
         .Field("_platformFriction", &BallPhysics::_platformFriction)
         .Field("_objectFriction", &BallPhysics::_objectFriction)
-        .Field("_visualRoot", &BallPhysics::_visualRoot)
         .Field("_velocityXMax", &BallPhysics::_velocityXMax)
         .Field("_velocityXMin", &BallPhysics::_velocityXMin);
 }
@@ -34,6 +34,7 @@ void BallPhysics::Reflect(rq::TypeBuilder<BallPhysics>& t) {
 void BallPhysics::Awake() {
     _characterSensor = GetComponent<CharacterSensor>();
     _rigidbody = GetComponent<rq::Rigidbody2D>();
+    _ballRenderer = GetComponent<BallRenderer>();
     _coyoteTime = _coyoteDuration;
     if (_characterSensor) _characterSensor->OnGrounded.Add(this, &BallPhysics::CharacterSensor_OnGrounded);
 }
@@ -60,7 +61,8 @@ void BallPhysics::FixedUpdate() {
     }
 
     Vector2 v = _rigidbody->velocity();
-    if (!grounded && v.y < 0) v += Vector2::down() * (_fallGravityExtra * dt);
+    // Whenever it falls, on the ground too (down a slope, off a step).
+    if (v.y < 0) v += Vector2::down() * (_fallGravityExtra * dt);
     v.x = rq::Mathf::Clamp(v.x, -_velocityMax.x, _velocityMax.x);
     v.y = rq::Mathf::Clamp(v.y, -_velocityMax.y, _velocityMax.y);
     _rigidbody->SetVelocity(v);
@@ -79,10 +81,7 @@ void BallPhysics::Drive(float h, float dt) {
         if (ObjectScript* below = _characterSensor->CheckBottomObject())
             if (below->Rigidbody()) {
                 below->Rigidbody()->AddForce({-(dt * h * (_pushForce + _moveForce)), 0}, ForceMode2D::Impulse);
-                if (rq::GameObject* root = _visualRoot.get()) {
-                    rq::Vector3 e = root->transform()->localEulerAngles();
-                    root->transform()->SetLocalEulerAngles({e.x, e.y, e.z + h * -200 * dt});
-                }
+                if (_ballRenderer) _ballRenderer->Rotate(h * -200 * dt);
             }
 
     Vector2 v = _rigidbody->velocity();

@@ -1,5 +1,6 @@
 // A rolling body of the ball's family with its tuning on the component itself and a CharacterSensor.
 // Steered only through SetHorizontal.
+// The defaults below are this component's own (a _moveForce of 100 included), not a copy of PlayerPhysics.Config.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -14,6 +15,7 @@ class Rigidbody2D;
 
 namespace Game {
 
+class BallRenderer;
 class CharacterSensor;
 
 class BallPhysics : public PFramework::CacheComponent {
@@ -48,10 +50,10 @@ private:
     float _velocityControlX = 0;
     float _platformFriction = 0;
     float _objectFriction = 0;
-    // The visual root turned when the ball spins in place on a loose object.
-    rq::Ref<rq::GameObject> _visualRoot;
 
     CharacterSensor* _characterSensor = nullptr;
+    // Its visual root turns when the ball spins in place on a loose object.
+    BallRenderer* _ballRenderer = nullptr;
     rq::Rigidbody2D* _rigidbody = nullptr;
     float _horizontal = 0;
     float _velocityXMax = 0;

@@ -11,9 +11,9 @@ void CharacterSkin::Reflect(rq::TypeBuilder<CharacterSkin>& t) {
         .Field("_strAnimIdle", &CharacterSkin::_strAnimIdle);
 }
 
+// Looked for again while there is none, so a preview whose rig is added later still finds it.
 bool CharacterSkin::FindSkeleton() {
-    if (!_looked) {
-        _looked = true;
+    if (!_skeleton && !_worldSkeleton) {
         _skeleton = CacheObject()->GetComponentInChildren<rq::SkeletonGraphic>(true);
         if (!_skeleton) _worldSkeleton = CacheObject()->GetComponentInChildren<rq::SkeletonAnimation>(true);
     }
@@ -34,15 +34,14 @@ void CharacterSkin::SetSkin(const std::string& strSkin) {
     });
 }
 
-void CharacterSkin::PlayHappy() {
-    WithRig([&](auto& rig) { rig.SetAnimation(_strAnimHappy, true, 0); });
+// Moods belong to the interface preview: a world rig only wears the skin and the tint.
+void CharacterSkin::PlayMood(const std::string& anim) {
+    FindSkeleton();
+    if (rq::SkeletonGraphic* g = _skeleton.get()) g->SetAnimation(anim, true, 0);
 }
-void CharacterSkin::PlaySad() {
-    WithRig([&](auto& rig) { rig.SetAnimation(_strAnimSad, true, 0); });
-}
-void CharacterSkin::PlayIdle() {
-    WithRig([&](auto& rig) { rig.SetAnimation(_strAnimIdle, true, 0); });
-}
+void CharacterSkin::PlayHappy() { PlayMood(_strAnimHappy); }
+void CharacterSkin::PlaySad() { PlayMood(_strAnimSad); }
+void CharacterSkin::PlayIdle() { PlayMood(_strAnimIdle); }
 void CharacterSkin::SetColor(rq::Color color) {
     WithRig([&](auto& rig) { rig.SetColor(color); });
 }

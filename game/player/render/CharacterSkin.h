@@ -1,5 +1,5 @@
 // A ball skin with moods on an interface preview (free-skin offer, shop): prefers an interface rig
-// among its children, else a world rig.
+// among its children, else a world rig, which takes the skin and tint but plays no moods.
 #pragma once
 
 #include <string>
@@ -28,6 +28,7 @@ public:
 private:
     // The rig below, found on first use (interface rig first); false when there is none.
     bool FindSkeleton();
+    void PlayMood(const std::string& anim);
     template <class F>
     void WithRig(F&& f);
 
@@ -37,7 +38,6 @@ private:
     // One of the two is set: the interface rig, or the world rig when there is no interface rig.
     rq::Ref<rq::SkeletonGraphic> _skeleton;
     rq::Ref<rq::SkeletonAnimation> _worldSkeleton;
-    bool _looked = false;
 };
 
 }  // namespace Game

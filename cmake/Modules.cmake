@@ -1,4 +1,5 @@
-# One shared library per module: engine/core -> rq_engine_core, game/player -> rq_game_player.
+# One library per module: engine/core -> rq_engine_core, game/player -> rq_game_player (shared,
+# or static with RQ_STATIC_MODULES, as a phone build links).
 # A module folder holds a module.cmake that calls rq_module() with its dependencies, so adding a
 # module never means editing a shared build file. DEPS are also all a module may include from
 # (cmake/Layering.cmake makes that a build error).
@@ -6,6 +7,7 @@
 set(RQ_ALL_MODULES "" CACHE INTERNAL "")
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Registration.cmake)
 
 # The JSON library and the standard containers are in nearly every file; parsing them once per
 # target instead of once per file roughly halves a clean build.
@@ -27,15 +29,21 @@ function(rq_module)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${M_DEPS})
+    rq_registration_module(${target} "" "${M_DEPS}")
     return()
   endif()
-  add_library(${target} SHARED ${srcs})
+  if(RQ_STATIC_MODULES)
+    add_library(${target} STATIC ${srcs})
+  else()
+    add_library(${target} SHARED ${srcs})
+  endif()
   rq_precompile(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${M_DEPS})
   target_compile_definitions(${target} PRIVATE
     RQ_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" RQ_GENERATED_ASSETS="${RQ_GENERATED_DIR}"
     RQ_VERSION="${PROJECT_VERSION}")
+  rq_registration_module(${target} "${srcs}" "${M_DEPS}")
   set(RQ_ALL_MODULES ${RQ_ALL_MODULES} ${target} CACHE INTERNAL "")
 endfunction()
 

@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Plugins.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Startup.h"
 #include "framework/core/data/PResourceExtensions.h"
 #include "game/data/GameHelper.h"
@@ -48,6 +49,7 @@ long PeakKilobytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rq::RegisterModules();
     int level = -1;
     double seconds = 60;
     std::string dataDir = (std::filesystem::temp_directory_path() / "rq-bench-level").string();

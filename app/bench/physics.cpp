@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -49,6 +50,7 @@ void BuildLevel() {
 }  // namespace
 
 int main() {
+    rq::RegisterModules();
     rq::Engine engine;
     rq::Physics2D::Install(engine);
     BuildLevel();

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +91,7 @@ void BuildScene(rq::SpriteShapeProfile& profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rq::RegisterModules();
     int frames = 300;
     std::string png;
     for (int i = 1; i + 1 < argc; ++i) {

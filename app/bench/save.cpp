@@ -13,6 +13,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Registration.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
 #include "framework/core/data/SaveSet.h"
@@ -79,6 +80,7 @@ void MeasureCommit(const char* label, int runs) {
 }  // namespace
 
 int main() {
+    rq::RegisterModules();
     const auto dir = std::filesystem::temp_directory_path() / "rq-bench-save";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 
@@ -107,6 +108,7 @@ Stats Summarise(std::vector<double> us) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rq::RegisterModules();
     int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 1200;
     rq::Engine engine;
     rq::TweenSystem::Install(engine);

@@ -25,6 +25,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
 #include "game/data/DateTime.h"
@@ -142,6 +143,7 @@ void Run(const rq::AppOptions& options, SDL_Window*& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rq::RegisterModules();
     rq::AppOptions options;
     std::string error;
     if (!rqapp::ParseOptions(argc, argv, options, error)) {

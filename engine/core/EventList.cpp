@@ -7,10 +7,6 @@
 
 namespace rq {
 
-RQ_REGISTER_TYPE(rq::GameObject, void)
-RQ_REGISTER_TYPE(rq::Component, void)
-RQ_REGISTER_TYPE(rq::Asset, void)
-
 void GameObject::Reflect(TypeBuilder<GameObject>& t) { t.Method("SetActive", &GameObject::SetActive); }
 
 void EventList::Invoke() const {
@@ -116,3 +112,7 @@ void FieldTraits<EventList>::Copy(EventList& d, const EventList& s, CopyContext&
 }
 
 }  // namespace rq
+
+RQ_REGISTER_TYPE(rq::GameObject, void)
+RQ_REGISTER_TYPE(rq::Component, void)
+RQ_REGISTER_TYPE(rq::Asset, void)

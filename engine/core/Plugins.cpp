@@ -49,7 +49,10 @@ void Platform::SetScreenSize(int w, int h) { g_screen = {w, h}; }
 
 namespace Plugins {
 bool Register(const std::string& name, int order, InstallFn install, std::function<void()> shutdown) {
-    Registry().push_back({name, order, std::move(install), std::move(shutdown)});
+    auto& r = Registry();
+    // Registering a name again replaces it: one plugin per name, however often modules register.
+    r.erase(std::remove_if(r.begin(), r.end(), [&](const Entry& e) { return e.name == name; }), r.end());
+    r.push_back({name, order, std::move(install), std::move(shutdown)});
     return true;
 }
 

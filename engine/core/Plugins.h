@@ -1,5 +1,5 @@
 // How engine layers and the game hook themselves into the application without the app (or each
-// other) knowing them: each module registers a plugin beside its own code; the app installs them
+// other) knowing them: each module declares a plugin beside its own code; the app installs them
 // all, in order, once the engine exists.
 //
 //   RQ_PLUGIN(physics, 100, [](rq::Engine& e, const rq::AppOptions& o) { ... e.AddSystem(...); });
@@ -40,6 +40,7 @@ struct Platform {
 
 namespace Plugins {
 using InstallFn = std::function<void(Engine&, const AppOptions&)>;
+// Registering a name again replaces it.
 bool Register(const std::string& name, int order, InstallFn install, std::function<void()> shutdown = {});
 void InstallAll(Engine& engine, const AppOptions& options);
 void ShutdownAll();
@@ -48,10 +49,7 @@ void ShutdownAll();
 
 }  // namespace rq
 
+// Defines the plugin's registration, run by the module's generated registration
+// (engine/core/Registration.h); at global namespace scope, `name` unique in the program.
 #define RQ_PLUGIN(name, order, ...)                                                                 \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool RQ_DETAIL_PLUGIN_CAT(rq_plugin_, name) =                            \
-        ::rq::Plugins::Register(#name, order, __VA_ARGS__);                                         \
-    }
-#define RQ_DETAIL_PLUGIN_CAT2(a, b) a##b
-#define RQ_DETAIL_PLUGIN_CAT(a, b) RQ_DETAIL_PLUGIN_CAT2(a, b)
+    void rq_detail_plugin_##name() { ::rq::Plugins::Register(#name, order, __VA_ARGS__); }

@@ -2,7 +2,7 @@
 // objects (with references inside the copied tree remapped), and writing/reading save files.
 //
 // A class takes part by declaring   static void Reflect(rq::TypeBuilder<Self>& t);
-// and registering itself beside its own code:
+// and registering itself beside its own code (engine/core/Registration.h says when that runs):
 //     RQ_COMPONENT(Game::ItemCoin, Game::ItemCollectable)     // components
 //     RQ_RECORD(PFramework::AutoStepMove, PFramework::AutoStep) // polymorphic records, assets
 // Plain records used only as field values need just Reflect().
@@ -27,6 +27,7 @@
 #include "engine/core/JsonReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Registration.h"
 
 namespace rq {
 
@@ -358,14 +359,12 @@ void FieldTraits<std::unique_ptr<T>>::Copy(std::unique_ptr<T>& d, const std::uni
 
 }  // namespace rq
 
-#define RQ_DETAIL_CAT2(a, b) a##b
-#define RQ_DETAIL_CAT(a, b) RQ_DETAIL_CAT2(a, b)
-
-// Registers a type under its full name ("Game::ItemCoin" becomes "Game.ItemCoin").
-// Base must be the nearest registered base (or void).
+// Registers a type under its full name ("Game::ItemCoin" becomes "Game.ItemCoin") when the module's
+// generated registration runs (engine/core/Registration.h). Use at global namespace scope of a .cpp,
+// one line per type; Base must be the nearest registered base (or void).
 #define RQ_REGISTER_TYPE(Type, Base)                                                               \
-    namespace {                                                                                     \
-    [[maybe_unused]] const ::rq::TypeInfo* const RQ_DETAIL_CAT(rq_type_reg_, __LINE__) =            \
+    template <>                                                                                     \
+    void ::rq::detail::RegisterType<Type>() {                                                       \
         ::rq::detail::MakeTypeInfo<Type, Base>(::rq::detail::FullName(#Type));                      \
     }
 #define RQ_COMPONENT(Type, Base) RQ_REGISTER_TYPE(Type, Base)

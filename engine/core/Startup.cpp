@@ -1,5 +1,6 @@
 #include "engine/core/Startup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@ namespace {
 struct Hook {
     std::string name;
     StartupPhase phase;
+    int order;
     std::function<void()> fn;
 };
 std::vector<Hook>& Hooks() {
@@ -20,12 +22,21 @@ std::vector<Hook>& Hooks() {
 }  // namespace
 
 namespace Startup {
-bool Register(const std::string& name, StartupPhase phase, std::function<void()> hook) {
-    Hooks().push_back({name, phase, std::move(hook)});
+bool Register(const std::string& name, StartupPhase phase, int order, std::function<void()> hook) {
+    auto& hooks = Hooks();
+    auto same = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.name == name; });
+    if (same != hooks.end()) hooks.erase(same);
+    Hook h{name, phase, order, std::move(hook)};
+    // Kept sorted, so a phase runs in the written order whatever order the modules registered in.
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), h, [](const Hook& a, const Hook& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    hooks.insert(at, std::move(h));
     return true;
 }
 
 void Run(StartupPhase phase) {
+    // A copy: a hook may register another.
     auto hooks = Hooks();
     for (auto& h : hooks)
         if (h.phase == phase && h.fn) h.fn();

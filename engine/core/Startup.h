@@ -2,7 +2,9 @@
 //   CodeLoaded       as soon as the code is loaded
 //   BeforeSceneLoad  before the first scene loads
 //   AfterSceneLoad   after the first scene has loaded
-//   RQ_STARTUP(MessengerInit, rq::StartupPhase::CodeLoaded, [] { Messenger::RuntimeInit(); });
+// Within a phase hooks run by ascending order, then by name: the order is written beside each hook,
+// never left to the link.
+//   RQ_STARTUP(MessengerInit, rq::StartupPhase::CodeLoaded, 0, [] { Messenger::RuntimeInit(); });
 #pragma once
 
 #include <functional>
@@ -17,7 +19,8 @@ class Engine;
 enum class StartupPhase { CodeLoaded, BeforeSceneLoad, AfterSceneLoad };
 
 namespace Startup {
-bool Register(const std::string& name, StartupPhase phase, std::function<void()> hook);
+// A second registration under the same name replaces the first.
+bool Register(const std::string& name, StartupPhase phase, int order, std::function<void()> hook);
 void Run(StartupPhase phase);
 // The whole boot: plugins, the three phases around loading `firstScene` (-1: load nothing).
 void Boot(Engine& engine, const AppOptions& options, int firstScene);
@@ -27,8 +30,7 @@ void Boot(Engine& engine, const AppOptions& options, const std::function<void()>
 
 }  // namespace rq
 
-#define RQ_STARTUP(name, phase, ...)                                                                \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool RQ_DETAIL_PLUGIN_CAT(rq_startup_, name) =                           \
-        ::rq::Startup::Register(#name, phase, __VA_ARGS__);                                         \
-    }
+// Defines the hook's registration, run by the module's generated registration
+// (engine/core/Registration.h); at global namespace scope, `name` unique in the program.
+#define RQ_STARTUP(name, phase, order, ...)                                                         \
+    void rq_detail_startup_##name() { ::rq::Startup::Register(#name, phase, order, __VA_ARGS__); }

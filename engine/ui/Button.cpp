@@ -82,6 +82,6 @@ void Button::Click() {
     _onClick.Invoke();
 }
 
-RQ_COMPONENT(rq::Button, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::Button, void)

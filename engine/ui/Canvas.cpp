@@ -70,6 +70,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-RQ_COMPONENT(rq::Canvas, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::Canvas, void)

@@ -23,7 +23,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
 
 void Mask::Reflect(TypeBuilder<Mask>& t) { t.Field("_showMaskGraphic", &Mask::_showMaskGraphic); }
 
+}  // namespace rq
+
 RQ_COMPONENT(rq::CanvasGroup, void)
 RQ_COMPONENT(rq::Mask, void)
-
-}  // namespace rq

@@ -8,6 +8,6 @@ void Graphic::Reflect(TypeBuilder<Graphic>& t) {
         .Field("_grayscale", &Graphic::_grayscale);
 }
 
-RQ_COMPONENT(rq::Graphic, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::Graphic, void)

@@ -113,6 +113,6 @@ void GridLayoutGroup::ArrangeChildren(Vector2 ownSize) {
     }
 }
 
-RQ_COMPONENT(rq::GridLayoutGroup, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::GridLayoutGroup, void)

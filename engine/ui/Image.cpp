@@ -111,6 +111,6 @@ void Image::PopulateRadial(const GraphicContext& ctx, const Sprite& s, const Rec
     ctx.list.Geometry(s.texture, pos, uv, nullptr, steps + 2, idx, steps * 3, ctx.color);
 }
 
-RQ_COMPONENT(rq::Image, rq::Graphic)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::Image, rq::Graphic)

@@ -45,6 +45,6 @@ Vector2 KeyPointer::ScreenCenter() const {
     return canvas->CanvasToScreenPoint(rt->CanvasCenter());
 }
 
-RQ_COMPONENT(rq::KeyPointer, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::KeyPointer, void)

@@ -103,6 +103,6 @@ Vector2 RectTransform::CanvasCenter() const {
     return f.toCanvas * f.localRect().center();
 }
 
-RQ_COMPONENT(rq::RectTransform, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::RectTransform, void)

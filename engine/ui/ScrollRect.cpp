@@ -167,6 +167,6 @@ void ScrollRect::LateUpdate() {
     prevPosition_ = c->anchoredPosition();
 }
 
-RQ_COMPONENT(rq::ScrollRect, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::ScrollRect, void)

@@ -109,6 +109,6 @@ void ScrollSnap::Update() {
     if (t >= 1.0f) settling_ = false;
 }
 
-RQ_COMPONENT(rq::ScrollSnap, void)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::ScrollSnap, void)

@@ -117,6 +117,6 @@ void Text::Populate(const GraphicContext& ctx) {
     }
 }
 
-RQ_COMPONENT(rq::Text, rq::Graphic)
-
 }  // namespace rq
+
+RQ_COMPONENT(rq::Text, rq::Graphic)

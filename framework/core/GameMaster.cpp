@@ -4,8 +4,6 @@
 
 namespace Game {
 
-RQ_COMPONENT(Game::GameMaster, PFramework::CacheComponent)
-
 void GameMaster::Init() {
     auto* go = rq::GameObject::Create("Game.GameMaster");
     go->AddComponent<GameMaster>();
@@ -21,4 +19,7 @@ void GameMaster::OnApplicationQuit() {
 
 }  // namespace Game
 
-RQ_STARTUP(GameMasterInit, rq::StartupPhase::BeforeSceneLoad, [] { Game::GameMaster::Init(); });
+RQ_COMPONENT(Game::GameMaster, PFramework::CacheComponent)
+
+// The masters exist before anything listens to them.
+RQ_STARTUP(GameMasterInit, rq::StartupPhase::BeforeSceneLoad, 10, [] { Game::GameMaster::Init(); });

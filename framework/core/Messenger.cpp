@@ -80,4 +80,5 @@ void Messenger::ObserveBroadcast(GameEvent e, const rq::Json& payload) {
 
 }  // namespace PFramework
 
-RQ_STARTUP(MessengerRuntimeInit, rq::StartupPhase::CodeLoaded, [] { PFramework::Messenger::RuntimeInit(); });
+// The message bus is reset before any hook subscribes to it.
+RQ_STARTUP(MessengerRuntimeInit, rq::StartupPhase::CodeLoaded, 0, [] { PFramework::Messenger::RuntimeInit(); });

@@ -2,8 +2,6 @@
 
 namespace PFramework {
 
-RQ_RECORD(PFramework::PConfig, rq::Asset)
-
 void PConfig::Reflect(rq::TypeBuilder<PConfig>& t) {
     t.Field("_appID", &PConfig::_appID)
         .Field("_sceneTransitionFadeInDuration", &PConfig::_sceneTransitionFadeInDuration)
@@ -21,3 +19,5 @@ const PConfig& PConfig::Get() {
 }
 
 }  // namespace PFramework
+
+RQ_RECORD(PFramework::PConfig, rq::Asset)

@@ -8,8 +8,6 @@
 
 namespace PFramework {
 
-RQ_COMPONENT(PFramework::PGameMaster, rq::Component)
-
 void PGameMaster::Init() {
     auto* go = rq::GameObject::Create("PFramework.PGameMaster");
     go->AddComponent<PGameMaster>();
@@ -46,4 +44,6 @@ void PGameMaster::ActiveSceneChanged(rq::Scene*, rq::Scene*) {
 
 }  // namespace PFramework
 
-RQ_STARTUP(PGameMasterInit, rq::StartupPhase::BeforeSceneLoad, [] { PFramework::PGameMaster::Init(); });
+RQ_COMPONENT(PFramework::PGameMaster, rq::Component)
+
+RQ_STARTUP(PGameMasterInit, rq::StartupPhase::BeforeSceneLoad, 20, [] { PFramework::PGameMaster::Init(); });

@@ -20,6 +20,6 @@ void ButtonBase::Awake() {
     if (rq::Button* b = Button()) b->onClick.Add(this, &ButtonBase::OnClickedThunk);
 }
 
-RQ_COMPONENT(PFramework::ButtonBase, PFramework::CacheComponent)
-
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::ButtonBase, PFramework::CacheComponent)

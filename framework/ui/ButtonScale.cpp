@@ -49,6 +49,6 @@ void ButtonScale::OnPointerUp(rq::PointerEventData&) {
 
 void ButtonScale::OnDestroy() { _tween.Kill(); }
 
-RQ_COMPONENT(PFramework::ButtonScale, PFramework::CacheComponent)
-
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::ButtonScale, PFramework::CacheComponent)

@@ -74,11 +74,11 @@ void ButtonToggleSettings::Button_OnClicked() {
     Refresh();
 }
 
+}  // namespace PFramework
+
 RQ_COMPONENT(PFramework::ButtonLoadScene, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::ButtonReloadScene, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::ButtonOpenPopup, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::ButtonOpenURL, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::ButtonRate, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::ButtonToggleSettings, PFramework::ButtonBase)
-
-}  // namespace PFramework

@@ -68,6 +68,6 @@ void PResourceBarUI::OnDestroy() {
     StopListening();
 }
 
-RQ_COMPONENT(PFramework::PResourceBarUI, PFramework::CacheComponent)
-
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::PResourceBarUI, PFramework::CacheComponent)

@@ -119,6 +119,6 @@ void PopupBehaviour::OnDestroy() {
     _eventOnClosed.Invoke();
 }
 
-RQ_COMPONENT(PFramework::PopupBehaviour, PFramework::CacheComponent)
-
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::PopupBehaviour, PFramework::CacheComponent)

@@ -46,7 +46,7 @@ void PopupMessage::Construct(const std::string& msg) {
     if (auto* c = _txtContent.get()) c->SetText(msg);
 }
 
+}  // namespace PFramework
+
 RQ_COMPONENT(PFramework::PopupConfirm, PFramework::PopupBehaviour)
 RQ_COMPONENT(PFramework::PopupMessage, PFramework::PopupBehaviour)
-
-}  // namespace PFramework

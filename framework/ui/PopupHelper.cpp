@@ -48,6 +48,6 @@ PopupMessage* PopupHelper::CreateMessage(const rq::GameObject* popupTemplate, co
     return p;
 }
 
-RQ_COMPONENT(PFramework::PopupRootSetter, PFramework::CacheComponent)
-
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::PopupRootSetter, PFramework::CacheComponent)

@@ -118,10 +118,10 @@ void PopupTransitionBackground::OnDestroy() {
     if (rq::GameObject* bg = _objBG.get()) rq::Destroy(bg);
 }
 
+}  // namespace PFramework
+
 RQ_COMPONENT(PFramework::PopupTransition, PFramework::CacheComponent)
 RQ_COMPONENT(PFramework::PopupTransitionFade, PFramework::PopupTransition)
 RQ_COMPONENT(PFramework::PopupTransitionMove, PFramework::PopupTransition)
 RQ_COMPONENT(PFramework::PopupTransitionScale, PFramework::PopupTransition)
 RQ_COMPONENT(PFramework::PopupTransitionBackground, PFramework::PopupTransition)
-
-}  // namespace PFramework

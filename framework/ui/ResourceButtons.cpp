@@ -70,7 +70,7 @@ void PButtonSpendResource::SpendResource(bool success) {
 
 void PButtonSpendResource::OnDestroy() { StopListening(); }
 
+}  // namespace PFramework
+
 RQ_COMPONENT(PFramework::PButtonEarnResource, PFramework::ButtonBase)
 RQ_COMPONENT(PFramework::PButtonSpendResource, PFramework::ButtonBase)
-
-}  // namespace PFramework

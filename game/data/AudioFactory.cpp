@@ -2,8 +2,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::AudioFactory, rq::Asset)
-
 void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
     t.Field("_bgmMenu", &AudioFactory::_bgmMenu)
         .Field("_bgmGame", &AudioFactory::_bgmGame)
@@ -33,3 +31,5 @@ const AudioFactory& AudioFactory::Get() {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::AudioFactory, rq::Asset)

@@ -9,8 +9,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::DataMain, void)
-
 void DataMain::Reflect(rq::TypeBuilder<DataMain>& t) {
     t.Field("_gameOpenTime", &DataMain::_gameOpenTime)
         .Field("_gameOpenCount", &DataMain::_gameOpenCount)
@@ -101,3 +99,5 @@ DataGift& DataMain::GetGiftData(int giftID) {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::DataMain, void)

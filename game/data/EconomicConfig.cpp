@@ -5,8 +5,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::EconomicConfig, rq::Asset)
-
 void EconomicConfig::Reflect(rq::TypeBuilder<EconomicConfig>& t) {
     t.Field("_itemCoinValue", &EconomicConfig::_itemCoinValue)
         .Field("_levelStar", &EconomicConfig::_levelStar)
@@ -46,3 +44,5 @@ int EconomicConfig::ResultVideoReward(int completedLevels) {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::EconomicConfig, rq::Asset)

@@ -2,8 +2,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::EffectFactory, rq::Asset)
-
 // A template that fails to load is reported and reads as none: the effect is not shown.
 rq::GameObject* EffectFactory::Ref(TemplateRef EffectFactory::*field, const char* name) {
     const EffectFactory* f = Instance();
@@ -21,3 +19,5 @@ rq::GameObject* EffectFactory::FxPlayerRevive() { return Ref(&EffectFactory::_fx
 rq::GameObject* EffectFactory::FxEnemyDie() { return Ref(&EffectFactory::_fxEnemyDie, "_fxEnemyDie"); }
 
 }  // namespace Game
+
+RQ_RECORD(Game::EffectFactory, rq::Asset)

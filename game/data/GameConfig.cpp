@@ -9,8 +9,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::GameConfig, rq::Asset)
-
 void GameConfig::Reflect(rq::TypeBuilder<GameConfig>& t) {
     t.Field("_playerHealth", &GameConfig::_playerHealth)
         .Field("_playerInvulnerableDuration", &GameConfig::_playerInvulnerableDuration)
@@ -84,3 +82,5 @@ const GameConfig& GameConfig::Get() {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::GameConfig, rq::Asset)

@@ -2,8 +2,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::MaterialFactory, rq::Asset)
-
 void MaterialFactory::Reflect(rq::TypeBuilder<MaterialFactory>& t) {
     t.Field("_matGrayscale", &MaterialFactory::_matGrayscale);
 }
@@ -14,3 +12,5 @@ rq::Material* MaterialFactory::MatGrayscale() {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::MaterialFactory, rq::Asset)

@@ -8,8 +8,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::PlayerSkinConfig, rq::Asset)
-
 void PlayerSkinConfig::Skin::Reflect(rq::TypeBuilder<Skin>& t) {
     t.Field("_strSkin", &Skin::_strSkin).Field("_type", &Skin::_type).Field("_price", &Skin::_price);
 }
@@ -73,3 +71,5 @@ int PlayerSkinConfig::GetRandomSkin() {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::PlayerSkinConfig, rq::Asset)

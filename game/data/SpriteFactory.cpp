@@ -2,8 +2,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::SpriteFactory, rq::Asset)
-
 void SpriteFactory::Reflect(rq::TypeBuilder<SpriteFactory>& t) {
     t.Field("_sprSkinRandom", &SpriteFactory::_sprSkinRandom)
         .Field("_resourceLiveThumbnail", &SpriteFactory::_resourceLiveThumbnail)
@@ -23,3 +21,5 @@ rq::SpriteRef SpriteFactory::GetResourceThumbnail(PFramework::PResourceType type
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::SpriteFactory, rq::Asset)

@@ -4,8 +4,6 @@
 
 namespace Game {
 
-RQ_COMPONENT(Game::StarManager, PFramework::CacheComponent)
-
 using PFramework::GameEvent;
 using PFramework::Messenger;
 
@@ -21,3 +19,5 @@ void StarManager::GameEvent_StarCollected(rq::Vector3) {
 }
 
 }  // namespace Game
+
+RQ_COMPONENT(Game::StarManager, PFramework::CacheComponent)

@@ -4,8 +4,6 @@
 
 namespace Game {
 
-RQ_RECORD(Game::TemplateFactory, rq::Asset)
-
 namespace {
 // Names set at run time when no asset exists (tests, tools).
 std::vector<TemplateRef>& LooseLevels() {
@@ -46,3 +44,5 @@ rq::GameObject* TemplateFactory::GetLevelTemplate(int levelIndex) {
 }
 
 }  // namespace Game
+
+RQ_RECORD(Game::TemplateFactory, rq::Asset)

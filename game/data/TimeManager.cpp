@@ -29,4 +29,4 @@ void TimeManager::Init() {
 
 }  // namespace Game
 
-RQ_STARTUP(TimeManagerInit, rq::StartupPhase::BeforeSceneLoad, [] { Game::TimeManager::Init(); });
+RQ_STARTUP(TimeManagerInit, rq::StartupPhase::BeforeSceneLoad, 50, [] { Game::TimeManager::Init(); });

@@ -65,4 +65,4 @@ AudioConfig BGMManager::TrackConfig(Track track) { return Source()(track); }
 
 }  // namespace Game
 
-RQ_STARTUP(BGMManagerInit, rq::StartupPhase::AfterSceneLoad, [] { Game::BGMManager::RuntimeInit(); });
+RQ_STARTUP(BGMManagerInit, rq::StartupPhase::AfterSceneLoad, 30, [] { Game::BGMManager::RuntimeInit(); });

@@ -57,7 +57,7 @@ void AdStandIn::Update() {
 RQ_COMPONENT(Game::AdStandIn, PFramework::CacheComponent)
 
 // Only a window has a screen for the advert; it survives scene loads like the ad service itself.
-RQ_STARTUP(AdStandIn, rq::StartupPhase::AfterSceneLoad, [] {
+RQ_STARTUP(AdStandIn, rq::StartupPhase::AfterSceneLoad, 20, [] {
     rq::Engine* engine = rq::Engine::Current();
     if (!engine || engine->config().headless) return;
     rq::GameObject* source = rq::ContentLoader::TryLoadTemplate(Game::AdStandIn::TemplateName);

@@ -146,4 +146,5 @@ RQ_PLUGIN(ads_facade, 21, [](rq::Engine& engine, const rq::AppOptions& options) 
     engine.AddSystem(&Game::g_delivery, 251);
 }, [] { Game::AdsManager::Shutdown(); });
 
-RQ_STARTUP(AdsRuntimeInit, rq::StartupPhase::AfterSceneLoad, [] { Game::AdsManager::RuntimeInit(); });
+// The ad mediation exists before anything can ask for an advert.
+RQ_STARTUP(AdsRuntimeInit, rq::StartupPhase::AfterSceneLoad, 10, [] { Game::AdsManager::RuntimeInit(); });

@@ -6,7 +6,7 @@
 #include "game/ui/hud/NotificationText.h"
 #include "game/ui/hud/UINotificationText.h"
 
-RQ_STARTUP(PickupTexts, rq::StartupPhase::CodeLoaded, [] {
+RQ_STARTUP(PickupTexts, rq::StartupPhase::CodeLoaded, 100, [] {
     Game::ItemFeedback::SetFloatingText(
         [](rq::Vector3 pos, const std::string& msg, rq::Color color) { Game::NotificationText::Create(pos, msg, color); });
     Game::ItemFeedback::SetToast([](const std::string& msg) { Game::UINotificationText::Push(msg); });

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -74,6 +75,7 @@ void BuildAndDestroy(const rq::Json& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rq::RegisterModules();
     g_harness = new Harness();
     std::atexit([] {
         std::error_code ignored;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Registration.h"
 #include "framework/core/data/DataHelper.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
@@ -53,6 +54,11 @@ private:
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rq::RegisterModules();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<rq::Json> doc = DataHelper::Decode(std::vector<uint8_t>(data, data + size));

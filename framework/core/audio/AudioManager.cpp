@@ -2,8 +2,6 @@
 
 namespace PFramework {
 
-RQ_COMPONENT(PFramework::AudioManager, PFramework::CacheComponent)
-
 void AudioManager::Awake() { _pool = std::make_unique<AudioScriptPool>(nullptr, CacheObject(), PoolInitCount); }
 
 AudioScript* AudioManager::Play(const AudioConfig& config, bool loop) {
@@ -19,3 +17,5 @@ AudioScript* AudioManager::PlayFadeIn(const AudioConfig& config, float fadeInDur
 }
 
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::AudioManager, PFramework::CacheComponent)

@@ -5,8 +5,6 @@
 
 namespace PFramework {
 
-RQ_COMPONENT(PFramework::AudioScript, PFramework::CacheComponent)
-
 void AudioScript::Awake() {
     AudioSettings::Follow(this, [this] { UpdateVolume(); });
 }
@@ -76,3 +74,5 @@ bool AudioScript::IsPlaying() const {
 }
 
 }  // namespace PFramework
+
+RQ_COMPONENT(PFramework::AudioScript, PFramework::CacheComponent)

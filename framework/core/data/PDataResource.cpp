@@ -2,8 +2,6 @@
 
 namespace PFramework {
 
-RQ_RECORD(PFramework::PDataResource, void)
-
 void PDataResource::Reflect(rq::TypeBuilder<PDataResource>& t) {
     t.Field("_resourceCoin", &PDataResource::_resourceCoin)
         .Field("_resourceGem", &PDataResource::_resourceGem)
@@ -27,3 +25,5 @@ PData<int>* PDataResource::GetResourceData(PResourceType type) {
 }
 
 }  // namespace PFramework
+
+RQ_RECORD(PFramework::PDataResource, void)

@@ -2,8 +2,6 @@
 
 namespace PFramework {
 
-RQ_RECORD(PFramework::PDataSettings, void)
-
 void PDataSettings::Reflect(rq::TypeBuilder<PDataSettings>& t) {
     t.Field("_soundEnabled", &PDataSettings::_soundEnabled)
         .Field("_musicEnabled", &PDataSettings::_musicEnabled)
@@ -18,3 +16,5 @@ void PDataSettings::Init() {
 }
 
 }  // namespace PFramework
+
+RQ_RECORD(PFramework::PDataSettings, void)

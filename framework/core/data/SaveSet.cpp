@@ -283,5 +283,5 @@ void SaveSet::Recover() {
 
 // A window run commits pauses and scene changes in the background; headless runs keep every
 // commit on the game's thread, so what is on disk after a frame is fixed by the frame.
-RQ_STARTUP(SaveSetWriter, rq::StartupPhase::BeforeSceneLoad,
+RQ_STARTUP(SaveSetWriter, rq::StartupPhase::BeforeSceneLoad, 30,
            [] { PFramework::SaveSet::SetBackgroundWrites(!rq::Application::isHeadless()); });

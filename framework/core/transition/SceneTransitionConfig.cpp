@@ -4,8 +4,6 @@
 
 namespace PFramework {
 
-RQ_RECORD(PFramework::SceneTransitionConfig, rq::Asset)
-
 void SceneTransitionConfig::Reflect(rq::TypeBuilder<SceneTransitionConfig>& t) {
     t.Field("_fadeInDuration", &SceneTransitionConfig::_fadeInDuration)
         .Field("_loadDuration", &SceneTransitionConfig::_loadDuration)
@@ -26,3 +24,5 @@ const SceneTransitionConfig& SceneTransitionConfig::Get() {
 }
 
 }  // namespace PFramework
+
+RQ_RECORD(PFramework::SceneTransitionConfig, rq::Asset)

@@ -68,4 +68,4 @@ bool SceneTransitionHelper::IsTransitioning() {
 
 }  // namespace PFramework
 
-RQ_STARTUP(SceneTransitionInit, rq::StartupPhase::BeforeSceneLoad, [] { PFramework::SceneTransitionHelper::LazyInit(); });
+RQ_STARTUP(SceneTransitionInit, rq::StartupPhase::BeforeSceneLoad, 40, [] { PFramework::SceneTransitionHelper::LazyInit(); });

@@ -107,6 +107,6 @@ void ControlManager::GameEvent_BossStart() { SetEnabled(true); }
 
 void ControlManager::GameEvent_GameEnd(bool) { rq::Destroy(this); }
 
-RQ_COMPONENT(Game::ControlManager, PFramework::CacheComponent)
-
 }  // namespace Game
+
+RQ_COMPONENT(Game::ControlManager, PFramework::CacheComponent)

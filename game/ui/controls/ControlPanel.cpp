@@ -17,6 +17,6 @@ void ControlPanel::OnEndDrag(rq::PointerEventData& e) {
     OnEndDragEvent.Invoke(e);
 }
 
-RQ_COMPONENT(Game::ControlPanel, PFramework::CacheComponent)
-
 }  // namespace Game
+
+RQ_COMPONENT(Game::ControlPanel, PFramework::CacheComponent)

@@ -66,7 +66,7 @@ void TutorialControlPanel::OnDestroy() {
     Unsubscribe();
 }
 
+}  // namespace Game
+
 RQ_COMPONENT(Game::TutorialControl, PFramework::CacheComponent)
 RQ_COMPONENT(Game::TutorialControlPanel, PFramework::CacheComponent)
-
-}  // namespace Game

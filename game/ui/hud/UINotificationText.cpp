@@ -92,7 +92,7 @@ RQ_COMPONENT(Game::UINotificationText, PFramework::CacheComponent)
 
 // Video buttons and the menu's start logic live below the interface layer and show their
 // messages through this toast.
-RQ_STARTUP(VideoButtonToast, rq::StartupPhase::CodeLoaded,
+RQ_STARTUP(VideoButtonToast, rq::StartupPhase::CodeLoaded, 100,
            [] { Game::ButtonVideoAd::SetMessageSink(&Game::UINotificationText::Push); })
-RQ_STARTUP(MenuNoticeToast, rq::StartupPhase::CodeLoaded,
+RQ_STARTUP(MenuNoticeToast, rq::StartupPhase::CodeLoaded, 100,
            [] { Game::MenuStartHandler::SetNoticeSink(&Game::UINotificationText::Push); })

@@ -49,6 +49,6 @@ void UIObtained::AddItem(const ResourceValue& value) {
 RQ_COMPONENT(Game::UIObtained, PFramework::CacheComponent)
 
 // Video buttons below the interface layer show what they paid in this popup.
-RQ_STARTUP(EarnResourceObtained, rq::StartupPhase::CodeLoaded, [] {
+RQ_STARTUP(EarnResourceObtained, rq::StartupPhase::CodeLoaded, 100, [] {
     Game::ButtonVideoAdEarnResource::SetObtainedSink([](const Game::ResourceValue& v) { Game::UIObtained::Create(v); });
 })

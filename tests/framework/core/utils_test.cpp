@@ -165,11 +165,19 @@ TEST_F(UtilsScene, CopiesOfTemplatesLandWhereTheirOperationSays) {
     EXPECT_EQ(local->transform()->parent(), holder->transform());
 }
 
+}  // namespace
+
+// Registered types have external linkage: the generated registration names them from outside.
+namespace Fx {
 struct UtilsMarker : rq::Component {
     int value = 0;
     static void Reflect(rq::TypeBuilder<UtilsMarker>& t) { t.Field("value", &UtilsMarker::value); }
 };
-RQ_COMPONENT(UtilsMarker, rq::Component)
+}  // namespace Fx
+RQ_COMPONENT(Fx::UtilsMarker, rq::Component)
+
+namespace {
+using Fx::UtilsMarker;
 
 TEST_F(UtilsScene, CopyingAComponentTemplateReturnsTheCopysComponent) {
     rq::GameObject* tmpl = rq::GameObject::Create("Coin");

@@ -109,7 +109,8 @@ GameObject* CopyTree(const GameObject* src, CopyJob& job) {
         if (!c->alive()) continue;
         const TypeInfo* type = TypeRegistry::Get().DynamicOf(c.get());
         if (!type || !type->create) {
-            Log::Warning("cannot copy component of unregistered type " + std::string(typeid(*c).name()) + " on " +
+            const Component& plain = *c;
+            Log::Warning("cannot copy component of unregistered type " + std::string(typeid(plain).name()) + " on " +
                          src->name());
             continue;
         }

@@ -3,6 +3,8 @@
 #include "Effects.h"
 #include "Music.h"
 #include "Sounds.h"
+#include "Vorbis.h"
+#include "Wav.h"
 
 namespace rq::audiogen {
 
@@ -39,6 +41,14 @@ Buffer RenderClip(const ClipSpec& spec) {
     bool music = spec.kind == ClipKind::Music;
     Finalise(b, music, music ? kMusicPeakDb : kSoundPeakDb);
     return b;
+}
+
+std::string FileName(const ClipSpec& spec) {
+    return spec.name + (spec.kind == ClipKind::Music ? ".ogg" : ".wav");
+}
+
+std::vector<uint8_t> EncodeClip(const ClipSpec& spec, const Buffer& rendered) {
+    return spec.kind == ClipKind::Music ? EncodeVorbis(rendered, kMusicVorbisQuality) : EncodeWav(rendered);
 }
 
 const ClipSpec* FindClip(const std::string& name) {

@@ -69,7 +69,8 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 VoiceId SdlAudioDevice::Play(const AudioClipPtr& clip, bool loop, float volume) {
     if (!clip) return 0;
-    if (clip->format() == AudioClip::Format::Vorbis) return PlayStream(clip, loop, MixerVolume(volume));
+    if (clip->format() == AudioClip::Format::Vorbis && clip->length() > kStreamLongerThan)
+        return PlayStream(clip, loop, MixerVolume(volume));
     Mix_Chunk* chunk = ChunkFor(clip);
     int ch = chunk ? FreeChannel() : -1;
     if (ch < 0) return 0;

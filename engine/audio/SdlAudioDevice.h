@@ -1,6 +1,8 @@
-// Real sound through SDL_mixer. Every WAV voice gets its own mixer channel, so many sounds play at
-// once; the channel count grows when all are busy. Ogg Vorbis clips (the music) are streamed: they
-// are decoded while they play, on the mixer's thread, and several can play (and fade) at once.
+// Real sound through SDL_mixer. A short clip (a sound effect, WAV or Ogg Vorbis) is decoded once,
+// on its first play, into a mixer chunk, and every voice of it gets its own mixer channel, so many
+// sounds play at once; the channel count grows when all are busy. A long Ogg Vorbis clip (music) is
+// streamed instead: decoded while it plays, on the mixer's thread, so it starts at once and never
+// sits in memory as megabytes of samples; several streams play (and fade) at once.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +52,8 @@ private:
 
     static constexpr int kInitialChannels = 32;
     static constexpr int kGrowBy = 16;
+    // Seconds: longer Vorbis clips stream. Sounds are far shorter, music loops far longer.
+    static constexpr double kStreamLongerThan = 8.0;
     static constexpr size_t kInitialStreams = 4;
     std::vector<VoiceId> owner_;  // voice on each channel (0: none)
     // Chunks live as long as the device; clips are kept alive with them.

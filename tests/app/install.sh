@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The install, end to end: `cmake --install` into a temporary prefix, the tree moved elsewhere (it
-# must not depend on where it was installed), then the installed game run headless for a few
-# frames. It must load our libraries and its content from the tree itself, never from the build.
+# The install, end to end: `cmake --install --strip` into a temporary prefix, the tree moved
+# elsewhere (it must not depend on where it was installed), then the installed game run headless
+# for a few frames. It must load our libraries and its content from the tree itself, never from
+# the build.
 #
 #   tests/app/install.sh <cmake> <build dir>
 set -u
@@ -13,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-"$cmake" --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; exit 1; }
+"$cmake" --install "$build" --prefix "$work/installed" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; exit 1; }
 mv "$work/installed" "$work/moved"
 tree="$work/moved"
 game="$tree/bin/rollquest"
@@ -23,12 +24,13 @@ game="$tree/bin/rollquest"
 outside=$(ldd "$game" | grep 'librq_' | grep -v "=> $tree/bin/../lib/rollquest/\|=> $tree/lib/rollquest/")
 [ -z "$outside" ] || fail "libraries resolved outside the install: $outside"
 
-# Music ships compressed; the WAVs of an older build are not carried along.
+# Sound ships compressed; the WAVs of an older build are not carried along.
 audio="$tree/share/rollquest/generated/Audio"
-for m in music_menu music_game music_boss; do
-  [ -f "$audio/$m.ogg" ] || fail "$m.ogg is not installed"
-  [ ! -e "$audio/$m.wav" ] || fail "$m.wav is installed beside $m.ogg"
+for clip in music_menu music_game music_boss coin jump; do
+  [ -f "$audio/$clip.ogg" ] || fail "$clip.ogg is not installed"
 done
+wavs=$(find "$audio" -name '*.wav')
+[ -z "$wavs" ] || fail "WAV files are installed: $wavs"
 [ -f "$tree/share/rollquest/generated/Art/atlas.json" ] || fail "the art atlas is not installed"
 
 "$game" --headless --frames 30 --data-dir "$work/data" >"$work/run.log" 2>&1

@@ -1,4 +1,4 @@
-// Synthesises every shipped sound and music loop into OUTDIR/Audio: sounds as WAV, music as Ogg Vorbis.
+// Synthesises every shipped sound and music loop into OUTDIR/Audio/<name>.ogg (Ogg Vorbis).
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -43,7 +43,7 @@ Result Generate(const ag::ClipSpec& spec, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR   (writes OUTDIR/Audio/*.wav and *.ogg)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR   (writes OUTDIR/Audio/*.ogg)\n", argv[0]);
         return 2;
     }
     auto started = std::chrono::steady_clock::now();

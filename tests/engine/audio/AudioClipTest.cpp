@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Files.h"
@@ -135,30 +137,36 @@ TEST_F(SdlDevice, PlaysMoreVoicesThanItsInitialChannels) {
     EXPECT_FALSE(device->IsPlaying(voices[7]));
 }
 
-TEST_F(SdlDevice, StreamsVorbisBesideChannels) {
-    auto music = rq::AudioClip::FromBytes("music.ogg", rqtest::ToneOgg(5.0));
-    auto other = rq::AudioClip::FromBytes("other.ogg", rqtest::ToneOgg(5.0, 1));
+TEST_F(SdlDevice, StreamsLongVorbisAndPlaysShortClipsOnChannels) {
+    // Music-length clips stream; a sound-length Ogg is decoded into a chunk like a WAV.
+    auto music = rq::AudioClip::FromBytes("music.ogg", rqtest::ToneOgg(12.0));
+    auto other = rq::AudioClip::FromBytes("other.ogg", rqtest::ToneOgg(12.0, 1));
+    auto shortOgg = rq::AudioClip::FromBytes("coin.ogg", rqtest::ToneOgg(5.0, 1));
     ASSERT_NE(music, nullptr);
     ASSERT_NE(other, nullptr);
+    ASSERT_NE(shortOgg, nullptr);
     rq::VoiceId a = device->Play(music, true, 0.5f);
     rq::VoiceId b = device->Play(other, false, 1.0f);
-    rq::VoiceId sound = device->Play(rqtest::Tone(5.0), false, 1.0f);
-    ASSERT_NE(a, 0u);
-    ASSERT_NE(b, 0u);
-    EXPECT_EQ(std::set<rq::VoiceId>({a, b, sound}).size(), 3u);
-    EXPECT_TRUE(device->IsPlaying(a));
-    EXPECT_TRUE(device->IsPlaying(b));
-    EXPECT_EQ(device->playingCount(), 3);
+    rq::VoiceId sound = device->Play(shortOgg, false, 1.0f);
+    rq::VoiceId wav = device->Play(rqtest::Tone(5.0), false, 1.0f);
+    for (rq::VoiceId v : {a, b, sound, wav}) {
+        ASSERT_NE(v, 0u);
+        EXPECT_TRUE(device->IsPlaying(v));
+    }
+    EXPECT_EQ(std::set<rq::VoiceId>({a, b, sound, wav}).size(), 4u);
+    EXPECT_EQ(device->playingCount(), 4);
+    EXPECT_EQ(Mix_Playing(-1), 2);  // the two short clips hold channels, the streams none
     device->SetVolume(a, 0.1f);
     device->Stop(a);
     EXPECT_FALSE(device->IsPlaying(a));
     EXPECT_TRUE(device->IsPlaying(b));
     // Stopping a stream leaves the channel voices alone, and a stale id stays stopped.
     EXPECT_TRUE(device->IsPlaying(sound));
+    EXPECT_TRUE(device->IsPlaying(wav));
     device->Stop(a);
     device->SetVolume(a, 1.0f);
     EXPECT_FALSE(device->IsPlaying(a));
-    EXPECT_EQ(device->playingCount(), 2);
+    EXPECT_EQ(device->playingCount(), 3);
 }
 
 TEST(AudioStart, FallsBackToSilenceWithOneWarning) {

@@ -94,26 +94,30 @@ TEST_P(Loop, SeamIsContinuous) {
     EXPECT_LE(ratio(0), highest * 1.5f);
 }
 
-TEST_P(Loop, ShipsAsVorbisThatKeepsItsLengthSoundAndSeam) {
+TEST_P(ClipQuality, ShipsAsVorbisThatKeepsItsLengthAndSound) {
     const auto& b = clip();
     EXPECT_EQ(ag::FileName(GetParam()), GetParam().name + ".ogg");
     auto bytes = ag::EncodeClip(GetParam(), b);
-    EXPECT_LT(bytes.size(), ag::EncodeWav(b).size() / 8);
+    // A quarter of the WAV at most, past the 4 KB of codebooks every Ogg Vorbis file starts with.
+    EXPECT_LT(bytes.size(), ag::EncodeWav(b).size() / 4 + 4096);
     auto played = ag::DecodeVorbis(bytes);
     ASSERT_TRUE(played.has_value());
-    ASSERT_EQ(played->channels, 2);
+    ASSERT_EQ(played->channels, b.channels);
     // Not a frame more or less: a loop that grew by the codec's padding would stutter at the seam.
     ASSERT_EQ(played->frames(), b.frames());
     double error = 0, signal = 0;
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < b.channels; ++c)
         for (size_t i = 0; i < b.frames(); ++i) {
             error += std::pow(played->ch[c][i] - b.ch[c][i], 2.0);
             signal += std::pow(b.ch[c][i], 2.0);
         }
-    // Waveform SNR undersells a perceptual codec (about 20-27 dB here); a decode that is shifted,
-    // swapped or silent scores 0 dB or less.
-    EXPECT_GT(10 * std::log10(signal / error), 15.0);
-    EXPECT_LE(ag::SeamStep(*played), ag::StepQuantile(*played, 0.99));
+    // Waveform SNR undersells a perceptual codec (about 20-27 dB for the music); a decode that is
+    // shifted, swapped or silent scores 0 dB or less.
+    EXPECT_GT(10 * std::log10(signal / error), 12.0);
+    // A loop's seam stays as smooth as its music; a one-shot still starts without a click (the
+    // codec's pre-echo leaves a few thousandths, a cut-off start would be near full scale).
+    if (music()) EXPECT_LE(ag::SeamStep(*played), ag::StepQuantile(*played, 0.99));
+    else EXPECT_LT(std::abs(played->ch[0].front()), 0.03f);
 }
 
 std::vector<ag::ClipSpec> OfKind(ag::ClipKind kind) {

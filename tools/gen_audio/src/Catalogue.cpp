@@ -4,7 +4,6 @@
 #include "Music.h"
 #include "Sounds.h"
 #include "Vorbis.h"
-#include "Wav.h"
 
 namespace rq::audiogen {
 
@@ -43,13 +42,9 @@ Buffer RenderClip(const ClipSpec& spec) {
     return b;
 }
 
-std::string FileName(const ClipSpec& spec) {
-    return spec.name + (spec.kind == ClipKind::Music ? ".ogg" : ".wav");
-}
+std::string FileName(const ClipSpec& spec) { return spec.name + ".ogg"; }
 
-std::vector<uint8_t> EncodeClip(const ClipSpec& spec, const Buffer& rendered) {
-    return spec.kind == ClipKind::Music ? EncodeVorbis(rendered, kMusicVorbisQuality) : EncodeWav(rendered);
-}
+std::vector<uint8_t> EncodeClip(const ClipSpec&, const Buffer& rendered) { return EncodeVorbis(rendered, kVorbisQuality); }
 
 const ClipSpec* FindClip(const std::string& name) {
     for (const auto& c : Catalogue())

@@ -22,11 +22,12 @@ struct ClipSpec {
     std::function<Buffer()> render;  // raw mix
 };
 
-// Music loops are long and ship compressed; sounds stay WAV, small and ready to play at once.
-constexpr float kMusicVorbisQuality = 0.4f;  // about 128 kbit/s, clean for these synth mixes
+// Every clip ships as Ogg Vorbis, a tenth of its WAV's size; about 128 kbit/s for stereo, which
+// keeps these synth mixes clean.
+constexpr float kVorbisQuality = 0.4f;
 
 const std::vector<ClipSpec>& Catalogue();
-// "music_game.ogg", "coin.wav": the file the clip ships as.
+// "music_game.ogg": the file the clip ships as.
 std::string FileName(const ClipSpec& spec);
 // The file's bytes for a rendered clip. Empty when the encoder fails.
 std::vector<uint8_t> EncodeClip(const ClipSpec& spec, const Buffer& rendered);

@@ -45,5 +45,12 @@ got=$?
 [ $got -eq 6 ] || fail "without the installed scene list: exit $got, expected 6"
 grep -q "$tree/share/rollquest/assets" "$work/missing.log" || { cat "$work/missing.log"; fail "the message does not name the installed assets"; }
 
+# --assets DIR still replaces the shipped content, with the tree's generated art and sound beside it.
+cp -r "$tree/share/rollquest/assets" "$work/content"
+mv "$work/BuildSettings.json" "$work/content/Scenes/"
+"$game" --headless --frames 30 --assets "$work/content" --data-dir "$work/data" >"$work/assets.log" 2>&1
+got=$?
+[ $got -eq 0 ] || { cat "$work/assets.log"; fail "the installed game with --assets exited $got, expected 0"; }
+
 [ $failed -eq 0 ] && echo "install: ok"
 exit $failed

@@ -18,3 +18,5 @@ add_test(NAME app.determinism COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/deter
 # Runs that go on past the menu: --until menu and end, several levels in one process.
 add_test(NAME app.menu_runs COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/menu_runs.sh $<TARGET_FILE:rollquest>)
 add_test(NAME app.three_levels COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/three_levels.sh $<TARGET_FILE:rollquest>)
+# The install tree runs on its own: libraries, content and generated art and sound found inside it.
+add_test(NAME app.install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})

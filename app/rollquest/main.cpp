@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "app/rollquest/AssetRoots.h"
 #include "app/rollquest/Automation.h"
 #include "app/rollquest/Options.h"
 #include "app/rollquest/Preflight.h"
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.Has("data-dir")) rq::Files::SetDataDir(options.Get("data-dir"));
-    if (options.Has("assets")) rq::Assets::SetRoots({options.Get("assets"), RQ_GENERATED_ASSETS});
+    rqapp::UseAssetRoots(options);
     if (!rqapp::CheckAssets(options)) return rq::Failures::ExitCode();
     if (int code = rqapp::RunTool(options); code >= 0) return code;
     // Before any block loads: two instances on one data folder would overwrite each other's saves.

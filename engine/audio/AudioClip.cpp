@@ -40,6 +40,28 @@ bool ParseWav(const std::vector<uint8_t>& b, WavFormat& f) {
     return false;
 }
 
+uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
+
+// An Ogg page header is 27 bytes, then one lacing byte per segment, then the body.
+constexpr size_t kOggHeader = 27;
+
+// The identification header (channels, rate) on the first page and the last page's granule
+// position, which for Vorbis is the stream's length in frames: no packet is decoded.
+bool ParseVorbis(const std::vector<uint8_t>& b, int& channels, int& frequency, uint64_t& frames) {
+    if (b.size() < kOggHeader || std::memcmp(b.data(), "OggS", 4) != 0) return false;
+    size_t body = kOggHeader + b[26];
+    if (body + 16 > b.size() || b[body] != 1 || std::memcmp(b.data() + body + 1, "vorbis", 6) != 0) return false;
+    channels = b[body + 11];
+    frequency = static_cast<int>(Le32(b.data() + body + 12));
+    for (size_t at = b.size() - kOggHeader + 1; at-- > 0;) {
+        if (std::memcmp(b.data() + at, "OggS", 4) != 0) continue;
+        frames = Le64(b.data() + at + 6);
+        // A page of headers only (a stream cut short) has no audio to give a length to.
+        return at > 0 && channels > 0 && frequency > 0 && frames != ~uint64_t{0};
+    }
+    return false;
+}
+
 std::mutex cacheMutex;
 std::unordered_map<std::string, AudioClipPtr>& Cache() {
     static std::unordered_map<std::string, AudioClipPtr> cache;
@@ -60,6 +82,20 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::vector<uint8_t> bytes) {
     return clip;
 }
 
+AudioClipPtr AudioClip::FromBytes(std::string name, std::vector<uint8_t> bytes) {
+    int channels = 0, frequency = 0;
+    uint64_t frames = 0;
+    if (!ParseVorbis(bytes, channels, frequency, frames)) return FromWav(std::move(name), std::move(bytes));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->path_ = std::move(name);
+    clip->format_ = Format::Vorbis;
+    clip->channels_ = channels;
+    clip->frequency_ = frequency;
+    clip->length_ = static_cast<double>(frames) / frequency;
+    clip->bytes_ = std::move(bytes);
+    return clip;
+}
+
 AudioClipPtr AudioClip::Load(const std::string& contentPath) {
     std::lock_guard lock(cacheMutex);
     auto& cache = Cache();
@@ -70,9 +106,9 @@ AudioClipPtr AudioClip::Load(const std::string& contentPath) {
         Log::Warning("audio clip not found: " + contentPath);
         return nullptr;
     }
-    auto clip = FromWav(contentPath, std::move(*bytes));
+    auto clip = FromBytes(contentPath, std::move(*bytes));
     if (!clip) {
-        Log::Warning("audio clip is not a PCM WAV file: " + contentPath);
+        Log::Warning("audio clip is neither a PCM WAV nor an Ogg Vorbis file: " + contentPath);
         return nullptr;
     }
     cache.emplace(contentPath, clip);

@@ -1,4 +1,4 @@
-// Synthesises every shipped sound and music loop into OUTDIR/Audio/<name>.wav.
+// Synthesises every shipped sound and music loop into OUTDIR/Audio/<name>.ogg (Ogg Vorbis).
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -26,7 +26,14 @@ Result Generate(const ag::ClipSpec& spec, const std::filesystem::path& dir) {
         ag::Buffer b = ag::Quantise(ag::RenderClip(spec));
         r.levels = ag::Measure(b);
         r.seconds = b.seconds();
-        if (!ag::WriteFile((dir / (spec.name + ".wav")).string(), ag::EncodeWav(b))) r.error = "cannot write file";
+        auto bytes = ag::EncodeClip(spec, b);
+        std::filesystem::path file = dir / ag::FileName(spec);
+        if (bytes.empty()) r.error = "cannot encode";
+        else if (!ag::WriteFile(file.string(), bytes)) r.error = "cannot write file";
+        // A clip that changed format leaves no stale file behind for an install to pick up.
+        std::error_code ignored;
+        for (const char* old : {".wav", ".ogg"})
+            if (file.extension() != old) std::filesystem::remove(dir / (spec.name + old), ignored);
     } catch (const std::exception& e) {
         r.error = e.what();
     }
@@ -36,7 +43,7 @@ Result Generate(const ag::ClipSpec& spec, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR   (writes OUTDIR/Audio/*.wav)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR   (writes OUTDIR/Audio/*.ogg)\n", argv[0]);
         return 2;
     }
     auto started = std::chrono::steady_clock::now();

@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Files.h"
@@ -26,6 +31,13 @@ protected:
         Write("Audio/short.wav", rqtest::ToneWav(0.25));
         Write("Audio/stereo.wav", rqtest::ToneWav(1.5, 2));
         Write("Audio/broken.wav", {'R', 'I', 'F', 'F', 0, 0});
+        Write("Audio/loop.ogg", rqtest::ToneOgg(2.25));
+        auto cut = rqtest::ToneOgg(1.0);
+        cut.resize(60);  // inside the first page
+        Write("Audio/cut.ogg", cut);
+        auto opus = rqtest::ToneOgg(1.0);
+        std::copy_n("OpusHead", 8, opus.begin() + 28);  // an Ogg stream of another codec
+        Write("Audio/opus.ogg", opus);
         saved = rq::Assets::Roots();
         rq::Assets::SetRoots({root.string()});
         rq::AudioClip::ClearCache();
@@ -58,12 +70,23 @@ TEST_F(ClipContent, LoadsByContentPathKnowsItsLengthAndCaches) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(ClipContent, OggVorbisKnowsItsLengthFromItsHeadersAlone) {
+    auto a = rq::AudioClip::Load("Audio/loop.ogg");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->format(), rq::AudioClip::Format::Vorbis);
+    // Exact to the frame: the silent device keeps a music loop's time by it.
+    EXPECT_NEAR(a->length(), 2.25, 0.5 / 44100);
+    EXPECT_EQ(a->channels(), 2);
+    EXPECT_EQ(a->frequency(), 44100);
+    EXPECT_EQ(rq::AudioClip::Load("Audio/short.wav")->format(), rq::AudioClip::Format::Wav);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(ClipContent, MissingOrUnreadableClipsAreNullWithAWarning) {
-    EXPECT_EQ(rq::AudioClip::Load("Audio/nope.wav"), nullptr);
-    EXPECT_EQ(rq::AudioClip::Load("Audio/broken.wav"), nullptr);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("Audio/nope.wav"), std::string::npos);
-    EXPECT_NE(warnings[1].find("Audio/broken.wav"), std::string::npos);
+    const char* bad[] = {"Audio/nope.wav", "Audio/broken.wav", "Audio/cut.ogg", "Audio/opus.ogg"};
+    for (const char* path : bad) EXPECT_EQ(rq::AudioClip::Load(path), nullptr) << path;
+    ASSERT_EQ(warnings.size(), std::size(bad));
+    for (size_t i = 0; i < std::size(bad); ++i) EXPECT_NE(warnings[i].find(bad[i]), std::string::npos) << warnings[i];
 }
 
 TEST_F(ClipContent, SourceFieldsReadFromContent) {
@@ -112,6 +135,38 @@ TEST_F(SdlDevice, PlaysMoreVoicesThanItsInitialChannels) {
     rq::VoiceId again = device->Play(clip, false, 1.0f);
     EXPECT_TRUE(device->IsPlaying(again));
     EXPECT_FALSE(device->IsPlaying(voices[7]));
+}
+
+TEST_F(SdlDevice, StreamsLongVorbisAndPlaysShortClipsOnChannels) {
+    // Music-length clips stream; a sound-length Ogg is decoded into a chunk like a WAV.
+    auto music = rq::AudioClip::FromBytes("music.ogg", rqtest::ToneOgg(12.0));
+    auto other = rq::AudioClip::FromBytes("other.ogg", rqtest::ToneOgg(12.0, 1));
+    auto shortOgg = rq::AudioClip::FromBytes("coin.ogg", rqtest::ToneOgg(5.0, 1));
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(shortOgg, nullptr);
+    rq::VoiceId a = device->Play(music, true, 0.5f);
+    rq::VoiceId b = device->Play(other, false, 1.0f);
+    rq::VoiceId sound = device->Play(shortOgg, false, 1.0f);
+    rq::VoiceId wav = device->Play(rqtest::Tone(5.0), false, 1.0f);
+    for (rq::VoiceId v : {a, b, sound, wav}) {
+        ASSERT_NE(v, 0u);
+        EXPECT_TRUE(device->IsPlaying(v));
+    }
+    EXPECT_EQ(std::set<rq::VoiceId>({a, b, sound, wav}).size(), 4u);
+    EXPECT_EQ(device->playingCount(), 4);
+    EXPECT_EQ(Mix_Playing(-1), 2);  // the two short clips hold channels, the streams none
+    device->SetVolume(a, 0.1f);
+    device->Stop(a);
+    EXPECT_FALSE(device->IsPlaying(a));
+    EXPECT_TRUE(device->IsPlaying(b));
+    // Stopping a stream leaves the channel voices alone, and a stale id stays stopped.
+    EXPECT_TRUE(device->IsPlaying(sound));
+    EXPECT_TRUE(device->IsPlaying(wav));
+    device->Stop(a);
+    device->SetVolume(a, 1.0f);
+    EXPECT_FALSE(device->IsPlaying(a));
+    EXPECT_EQ(device->playingCount(), 3);
 }
 
 TEST(AudioStart, FallsBackToSilenceWithOneWarning) {

@@ -7,15 +7,25 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "tools/gen_audio/src/Vorbis.h"
 #include "tools/gen_audio/src/Wav.h"
 
 namespace rqtest {
 
-inline std::vector<uint8_t> ToneWav(double seconds, int channels = 1) {
+inline rq::audiogen::Buffer ToneBuffer(double seconds, int channels) {
     rq::audiogen::Buffer b(channels, rq::audiogen::Frames(seconds));
     for (int c = 0; c < channels; ++c)
         for (size_t i = 0; i < b.frames(); ++i) b.ch[c][i] = (i / 50) % 2 ? 0.25f : -0.25f;
-    return rq::audiogen::EncodeWav(b);
+    return b;
+}
+
+inline std::vector<uint8_t> ToneWav(double seconds, int channels = 1) {
+    return rq::audiogen::EncodeWav(ToneBuffer(seconds, channels));
+}
+
+// As the music ships.
+inline std::vector<uint8_t> ToneOgg(double seconds, int channels = 2) {
+    return rq::audiogen::EncodeVorbis(ToneBuffer(seconds, channels), 0.4f);
 }
 
 inline rq::AudioClipPtr Tone(double seconds, int channels = 1) {

@@ -149,7 +149,7 @@ TEST_F(PlayerTest, ShippedConfigNamesTheClickSound) {
         }
     } restore{rq::Assets::Roots(), scratch};
     auto wav = audiotest::SilentWav(0.1);
-    ASSERT_TRUE(rq::Files::WriteAtomic((scratch / "Audio/button_click.wav").string(), wav.data(), wav.size()));
+    ASSERT_TRUE(rq::Files::WriteAtomic((scratch / "Audio/button_click.ogg").string(), wav.data(), wav.size()));
     rq::Assets::SetRoots({RQ_SOURCE_ASSETS, scratch.string()});
     rq::ContentLoader::ClearCaches();
     rq::AudioClip::ClearCache();
@@ -157,7 +157,7 @@ TEST_F(PlayerTest, ShippedConfigNamesTheClickSound) {
     EXPECT_EQ(PFramework::PConfig::AppID(), "com.orvane.rollquest");
     const AudioConfig& click = PFramework::PConfig::SfxButtonClick();
     ASSERT_NE(click.Clip(), nullptr);
-    EXPECT_EQ(click.Clip()->path(), "Audio/button_click.wav");
+    EXPECT_EQ(click.Clip()->path(), "Audio/button_click.ogg");
     EXPECT_EQ(click.Type(), AudioType::Sound);
     EXPECT_FLOAT_EQ(PFramework::PConfig::SceneTransitionLoadDuration(), 0.5f);
 }

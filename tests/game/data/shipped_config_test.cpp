@@ -51,7 +51,7 @@ TEST_F(ShippedConfigTest, EveryCatalogueLoads) {
 
 TEST_F(ShippedConfigTest, EverySoundHasAClipFile) {
     // Clips are generated at build time (target rq_audio); a test build without them cannot load the factory.
-    if (rq::Assets::Resolve("Audio/music_boss.wav").empty()) GTEST_SKIP() << "sounds not generated in this build";
+    if (rq::Assets::Resolve("Audio/music_boss.ogg").empty()) GTEST_SKIP() << "sounds not generated in this build";
     const AudioFactory* f = AudioFactory::Instance();
     ASSERT_NE(f, nullptr);
     std::vector<const PFramework::AudioConfig*> all = {&f->_bgmMenu, &f->_bgmGame, &f->_bgmGameBoss, &f->_sfxStarCollected,

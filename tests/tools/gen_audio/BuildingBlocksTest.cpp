@@ -1,6 +1,7 @@
 // The pieces whose faults would not show in a clip's overall numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "tools/gen_audio/src/Score.h"
 #include "tools/gen_audio/src/Track.h"
 #include "tools/gen_audio/src/Voice.h"
+#include "tools/gen_audio/src/Vorbis.h"
 #include "tools/gen_audio/src/Wav.h"
 
 namespace ag = rq::audiogen;
@@ -116,6 +118,20 @@ TEST(Wav, RejectsWhatItCannotRead) {
     for (const auto& bytes : {truncated, otherRate, eightBit, std::vector<uint8_t>{}})
         EXPECT_FALSE(ag::DecodeWav(bytes).has_value());
     EXPECT_TRUE(ag::DecodeWav(good).has_value());
+}
+
+TEST(Vorbis, RejectsWhatItCannotRead) {
+    ag::Buffer tone(1, 4410);
+    for (size_t i = 0; i < tone.frames(); ++i) tone.ch[0][i] = std::sin(static_cast<float>(i) * 0.06f) * 0.5f;
+    auto good = ag::EncodeVorbis(tone, 0.4f);
+    ASSERT_FALSE(good.empty());
+    auto back = ag::DecodeVorbis(good);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->frames(), tone.frames());
+    auto garbled = good;
+    std::fill(garbled.begin(), garbled.begin() + 64, uint8_t{0});
+    for (const auto& bytes : {ag::EncodeWav(tone), garbled, std::vector<uint8_t>{}})
+        EXPECT_FALSE(ag::DecodeVorbis(bytes).has_value());
 }
 
 TEST(Analysis, SeamStepSeesADiscontinuity) {

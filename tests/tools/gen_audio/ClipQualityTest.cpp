@@ -10,6 +10,7 @@
 
 #include "tools/gen_audio/src/Analysis.h"
 #include "tools/gen_audio/src/Catalogue.h"
+#include "tools/gen_audio/src/Vorbis.h"
 #include "tools/gen_audio/src/Wav.h"
 
 namespace ag = rq::audiogen;
@@ -93,6 +94,32 @@ TEST_P(Loop, SeamIsContinuous) {
     EXPECT_LE(ratio(0), highest * 1.5f);
 }
 
+TEST_P(ClipQuality, ShipsAsVorbisThatKeepsItsLengthAndSound) {
+    const auto& b = clip();
+    EXPECT_EQ(ag::FileName(GetParam()), GetParam().name + ".ogg");
+    auto bytes = ag::EncodeClip(GetParam(), b);
+    // A quarter of the WAV at most, past the 4 KB of codebooks every Ogg Vorbis file starts with.
+    EXPECT_LT(bytes.size(), ag::EncodeWav(b).size() / 4 + 4096);
+    auto played = ag::DecodeVorbis(bytes);
+    ASSERT_TRUE(played.has_value());
+    ASSERT_EQ(played->channels, b.channels);
+    // Not a frame more or less: a loop that grew by the codec's padding would stutter at the seam.
+    ASSERT_EQ(played->frames(), b.frames());
+    double error = 0, signal = 0;
+    for (int c = 0; c < b.channels; ++c)
+        for (size_t i = 0; i < b.frames(); ++i) {
+            error += std::pow(played->ch[c][i] - b.ch[c][i], 2.0);
+            signal += std::pow(b.ch[c][i], 2.0);
+        }
+    // Waveform SNR undersells a perceptual codec (about 20-27 dB for the music); a decode that is
+    // shifted, swapped or silent scores 0 dB or less.
+    EXPECT_GT(10 * std::log10(signal / error), 12.0);
+    // A loop's seam stays as smooth as its music; a one-shot still starts without a click (the
+    // codec's pre-echo leaves a few thousandths, a cut-off start would be near full scale).
+    if (music()) EXPECT_LE(ag::SeamStep(*played), ag::StepQuantile(*played, 0.99));
+    else EXPECT_LT(std::abs(played->ch[0].front()), 0.03f);
+}
+
 std::vector<ag::ClipSpec> OfKind(ag::ClipKind kind) {
     std::vector<ag::ClipSpec> out;
     for (const auto& c : ag::Catalogue())
@@ -114,11 +141,12 @@ TEST(Catalogue, CoversEveryRoleTheGamePlays) {
 }
 
 TEST(Catalogue, RenderingIsDeterministic) {
-    // Fresh renders, not the cache: a hidden global state (unseeded noise, static phase) shows here.
+    // Fresh renders, not the cache: a hidden global state (unseeded noise, static phase, the Ogg
+    // stream's serial number) shows here.
     for (const char* name : {"drown", "plank_break", "music_boss"}) {
         const auto* spec = ag::FindClip(name);
         ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(ag::EncodeWav(ag::RenderClip(*spec)), ag::EncodeWav(ag::RenderClip(*spec))) << name;
+        EXPECT_EQ(ag::EncodeClip(*spec, ag::RenderClip(*spec)), ag::EncodeClip(*spec, ag::RenderClip(*spec))) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Effects.h"
 #include "Music.h"
 #include "Sounds.h"
+#include "Vorbis.h"
 
 namespace rq::audiogen {
 
@@ -40,6 +41,10 @@ Buffer RenderClip(const ClipSpec& spec) {
     Finalise(b, music, music ? kMusicPeakDb : kSoundPeakDb);
     return b;
 }
+
+std::string FileName(const ClipSpec& spec) { return spec.name + ".ogg"; }
+
+std::vector<uint8_t> EncodeClip(const ClipSpec&, const Buffer& rendered) { return EncodeVorbis(rendered, kVorbisQuality); }
 
 const ClipSpec* FindClip(const std::string& name) {
     for (const auto& c : Catalogue())

@@ -31,12 +31,15 @@ rq_build() {
   local jobs
   jobs=${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}
   if [ "$kind" = test ]; then
-    # Sanitizers catch memory and undefined-behaviour faults; -O1 keeps the replays quick.
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-      -DRQ_SANITIZE=ON -DRQ_TESTS=ON -DRQ_WERROR=ON >/dev/null
+    # clang with the sanitizers, which catch memory and undefined-behaviour faults, and libFuzzer's
+    # coverage hooks, so the same tree runs the tests and the fuzz targets; -O1 keeps replays quick.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DRQ_SANITIZE=ON -DRQ_FUZZ=ON -DRQ_TESTS=ON -DRQ_WERROR=ON >/dev/null
   elif [ "$kind" = release ]; then
-    # The packager's build with our compiler's warnings as errors: CI keeps it warning-free.
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF -DRQ_WERROR=ON >/dev/null
+    # The packager's build with g++ and its warnings as errors (CI keeps both compilers
+    # warning-free), the modules linked statically into the game as a phone build links them.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF -DRQ_WERROR=ON \
+      -DRQ_STATIC_MODULES=ON >/dev/null
   else
     # Warnings stop the test build; a player building the game is not held up by them.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRQ_TESTS=OFF >/dev/null

@@ -5,17 +5,13 @@ rq_install_packages
 rq_build test
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Every test, and each fuzz target for a fixed number of inputs (tests/fuzz/README.md).
 (cd "$ROOT/build/test" && ctest --output-on-failure -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600)
 
-# The release build, warnings as errors, and one level won by it (assertions are compiled out there).
+# The release build, warnings as errors, linked statically, and one level won by it (assertions
+# are compiled out there).
 rq_build release
 rm -rf "$ROOT/build/release/data"
 "$ROOT/build/release/app/rollquest" --headless --level 0 --input "$ROOT/tests/levels/level_000.input" \
   --data-dir "$ROOT/build/release/data" --report "$ROOT/build/release/level_000.json" >/dev/null
 python3 "$ROOT/tests/levels/check_report.py" "$ROOT/build/release/level_000.json" outcome=win stars=3
-
-# Fuzz targets: a clang tree of their own, each run for a fixed number of inputs (tests/fuzz/README.md).
-cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRQ_FUZZ=ON -DRQ_SANITIZE=ON -DRQ_TESTS=OFF -DRQ_WERROR=ON >/dev/null
-cmake --build "$ROOT/build/fuzz" -j "${RQ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target fuzz_save fuzz_content
-(cd "$ROOT/build/fuzz" && ctest --output-on-failure -L fuzz --timeout 600)

@@ -21,8 +21,11 @@ float Track::Humanise(float velocity) { return velocity * (1.0f + 0.06f * rng_.B
 void Track::Note(const Patch& patch, double beat, double lengthBeats, int midi, float velocity, float pan,
                  Send send) {
     float gate = static_cast<float>(lengthBeats * SecondsPerBeat());
-    mixer_.Add(RenderNote(patch, static_cast<float>(midi), gate, Humanise(velocity), ++noteSeed_), Jitter(beat), 1.0f,
-               pan, send);
+    // Both draw from the track's generator: in statements of their own, so the order (and the
+    // music) does not depend on the compiler's order of evaluating arguments.
+    double at = Jitter(beat);
+    float humanised = Humanise(velocity);
+    mixer_.Add(RenderNote(patch, static_cast<float>(midi), gate, humanised, ++noteSeed_), at, 1.0f, pan, send);
 }
 
 void Track::Chord(const Patch& patch, double beat, double lengthBeats, const std::vector<int>& notes,
@@ -34,7 +37,9 @@ void Track::Chord(const Patch& patch, double beat, double lengthBeats, const std
 }
 
 void Track::Hit(const Mono& sample, double beat, float velocity, float pan, Send send) {
-    mixer_.Add(sample, Jitter(beat), Humanise(velocity), pan, send);
+    float humanised = Humanise(velocity);
+    double at = Jitter(beat);
+    mixer_.Add(sample, at, humanised, pan, send);
 }
 
 void Track::Melody(const Patch& patch, std::string_view text, double beatsPerStep, float velocity, float pan,

@@ -12,9 +12,14 @@ set(decls "")
 set(body "")
 set(types "")
 foreach(f IN LISTS RQ_REG_FILES)
-  file(STRINGS ${f} lines REGEX "^RQ_(COMPONENT|RECORD|REGISTER_TYPE|PLUGIN|STARTUP)\\(")
+  file(STRINGS ${f} lines REGEX "^[ \t]*RQ_(COMPONENT|RECORD|REGISTER_TYPE|PLUGIN|STARTUP)\\(")
   # A ';' inside a line splits it into list items; only the item holding the macro's start counts.
   foreach(l IN LISTS lines)
+    if(l MATCHES "^[ \t]+RQ_(COMPONENT|RECORD|REGISTER_TYPE|PLUGIN|STARTUP)\\(")
+      # Indented means inside a block, where the build would not find it and it would not compile.
+      message(FATAL_ERROR "${f}: a registration line must start at the beginning of the line, at "
+        "global namespace scope: ${l}")
+    endif()
     if(NOT l MATCHES "^RQ_(COMPONENT|RECORD|REGISTER_TYPE|PLUGIN|STARTUP)\\(")
       continue()
     endif()

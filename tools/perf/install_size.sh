@@ -38,9 +38,12 @@ data=$(bytes "$prefix/share")
 echo "installed size (stripped Release, $prefix):"
 row "binary bin/rollquest" "$(bytes "$prefix/bin")"
 row "libraries lib/rollquest" "$(bytes "$prefix/lib")"
-find "$prefix/lib" -name '*.so*' -type f -printf '%s %f\n' 2>/dev/null | sort -rn | while read -r size name; do
-  row "  $name" "$size"
-done
+# A static build (the Release default) installs no libraries of ours.
+if [ -d "$prefix/lib" ]; then
+  find "$prefix/lib" -name '*.so*' -type f -printf '%s %f\n' | sort -rn | while read -r size name; do
+    row "  $name" "$size"
+  done
+fi
 row "assets share/rollquest" "$data"
 counted=0
 for k in ogg wav png json ttf; do

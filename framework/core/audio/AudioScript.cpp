@@ -9,6 +9,8 @@ RQ_COMPONENT(PFramework::AudioScript, PFramework::CacheComponent)
 
 void AudioScript::Awake() {
     AudioSettings::Follow(this, [this] { UpdateVolume(); });
+    // Made with the player (pools make theirs up front), not on its first sound.
+    (void)AudioSource();
 }
 
 void AudioScript::OnDestroy() {

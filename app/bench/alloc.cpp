@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
     std::array<Tally, KindCount> steady{}, first{};
     std::array<bool, KindCount> seen{};
     Tally warmup;
-    std::vector<std::pair<long, long>> quietWithAllocs;  // frame, allocations
+    std::vector<std::pair<long, long>> quietWithAllocs;  // frame, C++ allocations
     long frames = 0, levelFrames = 0;
     {
         rq::Engine engine(config);
@@ -358,8 +358,8 @@ int main(int argc, char** argv) {
             t->events += g_frame.coins + g_frame.jumps + g_frame.stars;
             t->news += news;
             t->mallocs += mallocs;
-            if (t == &steady[Quiet] && news + mallocs > 0 && quietWithAllocs.size() < 12)
-                quietWithAllocs.emplace_back(levelFrames, news + mallocs);
+            if (t == &steady[Quiet] && news > 0 && quietWithAllocs.size() < 12)
+                quietWithAllocs.emplace_back(levelFrames, news);
             if (g_frame.ended) break;
         }
         engine.NotifyQuit();
@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
     line(kKindNames[End], steady[End]);
     for (int k = Coin; k < End; ++k) line((std::string("first ") + kKindNames[k]).c_str(), first[k]);
     if (!quietWithAllocs.empty()) {
-        std::printf("quiet frames that allocated (level frame: count):");
+        std::printf("quiet frames that made C++ allocations (level frame: count):");
         for (auto& [f, n] : quietWithAllocs) std::printf(" %ld:%ld", f, n);
         std::printf("\n");
     }

@@ -6,8 +6,13 @@
 
 namespace rq {
 
+namespace {
+constexpr size_t kVoiceRoom = 32;
+}
+
 SilentAudioDevice::SilentAudioDevice(Clock clock) : clock_(std::move(clock)) {
     if (!clock_) clock_ = [] { return Time::unscaledTime(); };
+    voices_.reserve(kVoiceRoom);
 }
 
 bool SilentAudioDevice::Alive(const Voice& v) const { return v.loop || clock_() - v.started < v.clip->length(); }
@@ -20,19 +25,28 @@ VoiceId SilentAudioDevice::Play(const AudioClipPtr& clip, bool loop, float volum
     if (!clip || clip->length() <= 0) return 0;
     Prune();  // keeps the table as small as what is audible
     VoiceId id = next_++;
-    voices_[id] = Voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), clock_()};
+    voices_.emplace_back(id, Voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), clock_()});
     return id;
 }
 
-void SilentAudioDevice::Stop(VoiceId voice) { voices_.erase(voice); }
+const SilentAudioDevice::Voice* SilentAudioDevice::Find(VoiceId voice) const {
+    for (const auto& [id, v] : voices_)
+        if (id == voice) return &v;
+    return nullptr;
+}
+
+void SilentAudioDevice::Stop(VoiceId voice) {
+    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
+}
 
 void SilentAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    for (auto& [id, v] : voices_)
+        if (id == voice) v.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 bool SilentAudioDevice::IsPlaying(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && Alive(it->second);
+    const Voice* v = Find(voice);
+    return v && Alive(*v);
 }
 
 int SilentAudioDevice::playingCount() const {
@@ -40,8 +54,8 @@ int SilentAudioDevice::playingCount() const {
 }
 
 float SilentAudioDevice::VolumeOf(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && Alive(it->second) ? it->second.volume : -1.0f;
+    const Voice* v = Find(voice);
+    return v && Alive(*v) ? v->volume : -1.0f;
 }
 
 }  // namespace rq

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -33,9 +34,11 @@ private:
     };
     [[nodiscard]] bool Alive(const Voice& v) const;
     void Prune();
+    [[nodiscard]] const Voice* Find(VoiceId voice) const;
 
     Clock clock_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    // A few voices at a time: a flat list that keeps its room, so playing a sound allocates nothing.
+    std::vector<std::pair<VoiceId, Voice>> voices_;
     VoiceId next_ = 1;
 };
 

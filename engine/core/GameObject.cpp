@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -105,6 +108,24 @@ void GameObject::DeactivateComponent(Component* c) {
     c->OnDisable();
 }
 
+namespace {
+// One snapshot buffer per level of RefreshActive nesting (a component's OnEnable may switch
+// another tree); boxed, so that growing the list never moves a buffer in use further up.
+std::vector<Transform*>& ChildSnapshot(size_t level) {
+    static std::vector<std::unique_ptr<std::vector<Transform*>>> buffers;
+    while (buffers.size() <= level) buffers.push_back(std::make_unique<std::vector<Transform*>>());
+    return *buffers[level];
+}
+struct SnapshotDepth {
+    static inline size_t current = 0;
+    size_t level = current++;
+    SnapshotDepth() = default;
+    SnapshotDepth(const SnapshotDepth&) = delete;
+    SnapshotDepth& operator=(const SnapshotDepth&) = delete;
+    ~SnapshotDepth() { --current; }
+};
+}  // namespace
+
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
@@ -122,8 +143,11 @@ void GameObject::RefreshActive(bool parentActive) {
             DeactivateComponent(c);
         }
     }
-    // Children may re-parent themselves while we iterate; work on a snapshot.
-    std::vector<Transform*> kids = transform_.children();
+    // Children may re-parent themselves while we iterate; work on a snapshot, in a buffer kept for
+    // this depth of nesting so that switching a pooled object on and off allocates nothing.
+    SnapshotDepth depth;
+    std::vector<Transform*>& kids = ChildSnapshot(depth.level);
+    kids.assign(transform_.children().begin(), transform_.children().end());
     for (Transform* t : kids)
         if (t->parent() == &transform_) t->gameObject()->RefreshActive(activeInHierarchy_);
 }

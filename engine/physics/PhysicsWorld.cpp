@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
@@ -330,7 +331,7 @@ void PhysicsWorld::SyncOut() {
         order_.push_back(rb);
     }
     if (!std::is_sorted(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; }))
-        std::stable_sort(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
+        StableSortSmall(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : order_) {
         Transform* t = rb->transform();
         const b2Vec2& p = rb->body_->GetPosition();

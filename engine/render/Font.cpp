@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
@@ -14,16 +15,28 @@ namespace rq {
 
 namespace {
 constexpr int kAtlasSize = 1024;
-std::map<std::pair<std::string, int>, std::unique_ptr<Font>>& Cache() {
-    static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> c;
+// Looked up by a view of the path, so that a hit (every text, every frame) copies no string.
+using FontKey = std::pair<std::string, int>;
+using FontKeyView = std::pair<std::string_view, int>;
+struct FontKeyLess {
+    using is_transparent = void;
+    static FontKeyView View(const FontKey& k) { return {k.first, k.second}; }
+    static FontKeyView View(const FontKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+std::map<FontKey, std::unique_ptr<Font>, FontKeyLess>& Cache() {
+    static std::map<FontKey, std::unique_ptr<Font>, FontKeyLess> c;
     return c;
 }
 }  // namespace
 
 Font* Font::Get(const std::string& path, int pixelSize) {
-    auto key = std::make_pair(path, pixelSize);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (auto it = cache.find(FontKeyView{path, pixelSize}); it != cache.end()) return it->second.get();
+    const FontKey key{path, pixelSize};
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("cannot start the font renderer: ") + TTF_GetError());
         return nullptr;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SmallSort.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace rq {
@@ -136,7 +137,7 @@ bool TweenSystem::RenderTimeline(uint32_t index, double t, bool fire) {
     uint32_t gen = s.generation;
     if (!s.startupDone) {
         if (s.needsSort)
-            std::stable_sort(s.items.begin(), s.items.end(), [](auto& a, auto& b) { return a.start < b.start; });
+            StableSortSmall(s.items.begin(), s.items.end(), [](auto& a, auto& b) { return a.start < b.start; });
         s.needsSort = false;
         s.startupDone = true;
     }

@@ -82,7 +82,7 @@ float TweenSystem::NextRandom() {
 
 TweenId TweenSystem::Create(detail::TweenKind kind) {
     if (opDepth_ == 0) pool_.Flush();
-    uint32_t index = pool_.Acquire();
+    uint32_t index = pool_.Acquire(kind == detail::TweenKind::Sequence);
     TweenCore& c = pool_.at(index);
     c.kind = kind;
     c.bornPass = passDepth_ > 0 ? passId_ : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -29,7 +30,7 @@ void CanvasPass::Build(Vector2 screen) {
     canvases_.clear();
     for (Canvas* c : Canvas::Active())
         if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
+    StableSortSmall(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (Canvas* c : canvases_) {
         State s{c->RootFrameFor(screen), 1.0f, true, false, {}};

@@ -27,10 +27,29 @@ EventSystem* EventSystem::Current() { return g_current; }
 
 void EventSystem::Shutdown() {
     queue_.clear();
+    processing_.clear();
     pointers_.clear();
+    spareNodes_.clear();
 }
 
 void EventSystem::Post(const InputEvent& e) { queue_.push_back(e); }
+
+PointerEventData& EventSystem::PointerFor(int id) {
+    if (auto it = pointers_.find(id); it != pointers_.end()) return it->second;
+    if (spareNodes_.empty()) return pointers_[id];
+    auto node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = id;
+    node.mapped() = PointerEventData{};
+    return pointers_.insert(std::move(node)).position->second;
+}
+
+void EventSystem::ErasePointer(int id) {
+    auto node = pointers_.extract(id);
+    if (!node) return;
+    node.mapped() = PointerEventData{};  // holds no handles while it waits
+    spareNodes_.push_back(std::move(node));
+}
 
 void EventSystem::BeginFrame() {
     down_.reset();
@@ -40,12 +59,12 @@ void EventSystem::BeginFrame() {
 
 void EventSystem::ProcessQueue() {
     // Handlers may post more (a tap's release); those wait for the next frame.
-    size_t n = queue_.size();
-    for (size_t i = 0; i < n && !queue_.empty(); ++i) {
-        InputEvent e = queue_.front();
-        queue_.pop_front();
+    processing_.swap(queue_);
+    for (size_t i = 0; i < processing_.size(); ++i) {
+        InputEvent e = processing_[i];
         Process(e);
     }
+    processing_.clear();
 }
 
 bool EventSystem::GetKey(int s) const { return s > 0 && s < 512 && held_[size_t(s)]; }
@@ -101,8 +120,10 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* hit) {
 }
 
 void EventSystem::Down(const InputEvent& e) {
-    PointerEventData& p = pointers_[e.pointerId];
-    if (p.pressed) Up(e.pointerId, p.position);  // a lost release: finish that press first
+    // A lost release: finish that press first. The release lets a finger's entry go, so the
+    // press takes a fresh one.
+    if (const PointerEventData* held = pointer(e.pointerId); held && held->pressed) Up(e.pointerId, held->position);
+    PointerEventData& p = PointerFor(e.pointerId);
     p.pointerId = e.pointerId;
     p.source = e.source;
     p.delta = e.position - p.position;
@@ -123,10 +144,11 @@ void EventSystem::Move(int id, Vector2 pos, Source source) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) {
         if (source != Source::Mouse) return;  // only the mouse hovers without a press
-        it = pointers_.emplace(id, PointerEventData{}).first;
-        it->second.pointerId = id;
-        it->second.source = source;
-        it->second.position = pos;
+        PointerEventData& made = PointerFor(id);
+        made.pointerId = id;
+        made.source = source;
+        made.position = pos;
+        it = pointers_.find(id);
     }
     PointerEventData& p = it->second;
     p.delta = pos - p.position;
@@ -169,7 +191,7 @@ void EventSystem::Up(int id, Vector2 pos) {
     // mouse leaves and comes back as a plain hover.
     UpdateHover(p, nullptr);
     if (p.source == Source::Mouse) UpdateHover(p, Raycast(pos));
-    else pointers_.erase(id);
+    else ErasePointer(id);
 }
 
 void EventSystem::Key(int s, bool down) {
@@ -179,21 +201,22 @@ void EventSystem::Key(int s, bool down) {
     if (!down) {
         auto it = keyPointers_.find(s);
         if (it == keyPointers_.end()) return;
-        std::vector<int> ids = std::move(it->second);
-        keyPointers_.erase(it);
-        for (int id : ids)
+        // The key's entry stays (empty) with its room for the next press.
+        releasing_.clear();
+        releasing_.swap(it->second);
+        for (int id : releasing_)
             if (auto* p = pointer(id)) Up(id, p->position);
         return;
     }
     down_[size_t(s)] = true;
-    std::vector<KeyPointer*> bound;
+    bound_.clear();
     for (KeyPointer* k : KeyPointer::Active())
-        if (k->Binds(s)) bound.push_back(k);
+        if (k->Binds(s)) bound_.push_back(k);
     std::vector<int>& ids = keyPointers_[s];
-    for (size_t i = 0; i < bound.size(); ++i) {
+    for (size_t i = 0; i < bound_.size(); ++i) {
         int id = kKeyPointerBase - s * 8 - int(i % 8);
         ids.push_back(id);
-        Down(InputEvent{InputEvent::Type::PointerDown, id, bound[i]->ScreenCenter(), 0, Source::Key});
+        Down(InputEvent{InputEvent::Type::PointerDown, id, bound_[i]->ScreenCenter(), 0, Source::Key});
     }
 }
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -18,6 +17,8 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace rq {
+
+class KeyPointer;
 
 struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, ReleaseAll };
@@ -77,12 +78,21 @@ private:
     void OnPlatformEvent(const void* sdlEvent);
     [[nodiscard]] Vector2 ScreenSize() const;
 
+    PointerEventData& PointerFor(int id);
+    void ErasePointer(int id);
+
     CanvasPass pass_;
     bool passValid_ = false;
-    std::deque<InputEvent> queue_;
+    // Input is handled without allocating once warm: the queues swap and keep their room, a
+    // released pointer's map node is kept for the next press, key presses reuse their lists.
+    std::vector<InputEvent> queue_;
+    std::vector<InputEvent> processing_;
     std::map<int, PointerEventData> pointers_;
+    std::vector<std::map<int, PointerEventData>::node_type> spareNodes_;
     std::bitset<512> held_, down_;
     std::map<int, std::vector<int>> keyPointers_;  // scancode -> virtual pointers it pressed
+    std::vector<int> releasing_;
+    std::vector<KeyPointer*> bound_;
     std::map<long long, int> fingers_;              // platform finger id -> pointer id
     int nextFinger_ = 1;
     bool platformEvents_ = false;

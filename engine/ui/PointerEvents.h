@@ -81,11 +81,20 @@ template <class I>
 template <class I, class F>
 bool Execute(GameObject* g, F&& fn) {
     if (!Handles<I>(g)) return false;
-    std::vector<I*> targets;  // copied first: a handler may add or remove components
+    // Copied first: a handler may add or remove components. An object has a handler or two, kept
+    // on the stack; more go to the heap.
+    constexpr size_t kInline = 8;
+    I* first[kInline];
+    size_t n = 0;
+    std::vector<I*> more;
     for (auto& c : g->components())
         if (c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<I*>(c.get())) targets.push_back(h);
-    for (I* h : targets) fn(*h);
+            if (auto* h = dynamic_cast<I*>(c.get())) {
+                if (n < kInline) first[n++] = h;
+                else more.push_back(h);
+            }
+    for (size_t i = 0; i < n; ++i) fn(*first[i]);
+    for (I* h : more) fn(*h);
     return true;
 }
 // Execute on the nearest handler up the hierarchy; returns the object that took it.

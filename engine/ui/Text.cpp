@@ -30,7 +30,13 @@ float Text::LineWidth(Font* font, float size, std::string_view line) const {
 }
 
 void Text::Break(Font* font, float size, float maxWidth, std::vector<std::string>& out, float& widest) const {
-    out.clear();
+    // The lines are written over the previous layout's, which keeps their strings' room.
+    size_t used = 0;
+    auto emit = [&](std::string_view line) {
+        if (used < out.size()) out[used].assign(line);
+        else out.emplace_back(line);
+        ++used;
+    };
     widest = 0;
     std::string_view all = _text;
     size_t start = 0;
@@ -39,7 +45,7 @@ void Text::Break(Font* font, float size, float maxWidth, std::vector<std::string
         if (end == std::string_view::npos) end = all.size();
         std::string_view para = all.substr(start, end - start);
         if (!_wrap || LineWidth(font, size, para) <= maxWidth) {
-            out.emplace_back(para);
+            emit(para);
         } else {
             // Greedy word wrap; a single word wider than the rect gets a line of its own.
             std::string line;
@@ -50,17 +56,18 @@ void Text::Break(Font* font, float size, float maxWidth, std::vector<std::string
                 std::string_view word = para.substr(i, sp - i);
                 std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && LineWidth(font, size, candidate) > maxWidth) {
-                    out.push_back(line);
+                    emit(line);
                     line = std::string(word);
                 } else {
                     line = std::move(candidate);
                 }
                 i = sp + 1;
             }
-            out.push_back(line);
+            emit(line);
         }
         start = end + 1;
     }
+    out.resize(used);
     for (auto& l : out) widest = std::max(widest, LineWidth(font, size, l));
 }
 
@@ -71,7 +78,17 @@ const Text::Layout& Text::LayoutFor(Vector2 rectSize, float ppu) {
         o.minSize == _minSize && o.maxSize == _maxSize && o.wrap == _wrap && o.bestFit == _bestFit &&
         o.spacing == _lineSpacing && o.font == _font)
         return layout_;
-    key_ = Key{_text, rectSize, ppu, _fontSize, _minSize, _maxSize, _wrap, _bestFit, _lineSpacing, _font};
+    // Field by field: the strings keep their room, so a counter that changes lays out without allocating.
+    key_.text = _text;
+    key_.font = _font;
+    key_.rect = rectSize;
+    key_.ppu = ppu;
+    key_.fontSize = _fontSize;
+    key_.minSize = _minSize;
+    key_.maxSize = _maxSize;
+    key_.wrap = _wrap;
+    key_.bestFit = _bestFit;
+    key_.spacing = _lineSpacing;
     laidOut_ = true;
     float size = float(_fontSize);
     if (_bestFit) {

@@ -14,6 +14,7 @@ TweenPool::TweenPool() { Reserve(kBlock); }
 void TweenPool::Reserve(size_t count) {
     while (capacity() < count + 1) blocks_.push_back(std::make_unique<TweenCore[]>(kBlock));
     free_.reserve(capacity());
+    freeWithItems_.reserve(capacity());
     pending_.reserve(capacity());
 }
 
@@ -23,11 +24,13 @@ TweenCore* TweenPool::Resolve(TweenId id) {
     return c.alive && c.generation == id.generation ? &c : nullptr;
 }
 
-uint32_t TweenPool::Acquire() {
+uint32_t TweenPool::Acquire(bool forSequence) {
     uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
+    std::vector<uint32_t>* from = forSequence ? &freeWithItems_ : &free_;
+    if (from->empty()) from = forSequence ? &free_ : &freeWithItems_;
+    if (!from->empty()) {
+        index = from->back();
+        from->pop_back();
     } else {
         if (highWater_ >= capacity()) Reserve(capacity() + kBlock);
         index = highWater_++;
@@ -67,7 +70,7 @@ void TweenPool::Flush() {
         c.items.clear();
         c.target.reset();
         c.link.reset();
-        free_.push_back(index);
+        (c.items.capacity() > 0 ? freeWithItems_ : free_).push_back(index);
     }
     pending_.clear();
 }

@@ -98,7 +98,9 @@ public:
     [[nodiscard]] size_t liveCount() const { return live_; }
     [[nodiscard]] size_t capacity() const { return blocks_.size() * kBlock; }
 
-    uint32_t Acquire();
+    // A sequence gets a slot that held a sequence before when there is one: its item list keeps
+    // the room it grew, so building the same kind of sequence again allocates nothing.
+    uint32_t Acquire(bool forSequence = false);
     // The slot's callbacks may still be running: it is recycled at the next Flush.
     void Release(uint32_t index);
     // Recycles released slots; only when no tween callback is on the stack.
@@ -108,6 +110,7 @@ public:
 private:
     std::vector<std::unique_ptr<TweenCore[]>> blocks_;
     std::vector<uint32_t> free_;
+    std::vector<uint32_t> freeWithItems_;  // free slots whose item list has room
     std::vector<uint32_t> pending_;
     uint32_t highWater_ = 1;  // slot 0 is never used so that a zero index is null
     size_t live_ = 0;

@@ -7,6 +7,8 @@ namespace PFramework {
 
 void AudioScript::Awake() {
     AudioSettings::Follow(this, [this] { UpdateVolume(); });
+    // Made with the player (pools make theirs up front), not on its first sound.
+    (void)AudioSource();
 }
 
 void AudioScript::OnDestroy() {

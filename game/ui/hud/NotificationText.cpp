@@ -1,5 +1,7 @@
 #include "game/ui/hud/NotificationText.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -9,7 +11,8 @@
 namespace Game {
 
 namespace {
-constexpr int kPrewarm = 3;
+// Coins picked up in a row show several texts at once; made up front so that none is built mid-run.
+constexpr int kPrewarm = 8;
 }
 
 void NotificationText::Reflect(rq::TypeBuilder<NotificationText>& t) {
@@ -25,10 +28,26 @@ void NotificationText::Reflect(rq::TypeBuilder<NotificationText>& t) {
 }
 
 PFramework::BasePool<NotificationText>& NotificationText::Pool() {
-    if (!_pool)
+    // The texts live in the scene: once a scene change has taken them all, start over prewarmed
+    // rather than growing again one text at a time.
+    if (_pool && _pool->Count() > 0 &&
+        std::none_of(_pool->Items().begin(), _pool->Items().end(), [](const auto& item) { return bool(item); }))
+        _pool.reset();
+    if (!_pool) {
         _pool = std::make_unique<PFramework::BasePool<NotificationText>>(TemplateFactory::ObjNotificationText(),
                                                                          nullptr, kPrewarm);
+        for (const auto& item : _pool->Items())
+            if (NotificationText* text = item.get()) text->Prepare();
+    }
     return *_pool;
+}
+
+void NotificationText::Prepare() {
+    if (_sequence.IsActive()) return;
+    BuildSequence();
+    // Run through once, unseen: its tweens learn their start values, so the first showing replays
+    // it from the start exactly as every later one does.
+    _sequence.Complete();
 }
 
 NotificationText* NotificationText::Create(rq::Vector3 pos, const std::string& msg, rq::Color color) {

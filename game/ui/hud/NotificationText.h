@@ -35,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Builds the sequence ahead of the first showing, which then only replays it.
+    void Prepare();
     void BuildSequence();
     void SetAlpha(float a);
     [[nodiscard]] float Alpha() const;

@@ -218,3 +218,27 @@ TEST_F(SequenceTest, CompleteWithCallbacksFiresThePassedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sequence built again after another one went reuses a slot whose item list has room, so
+// building the same animation again allocates nothing; plain tweens made in between (a fade, a
+// delayed call) do not take that slot from it.
+TEST_F(SequenceTest, ANewSequenceTakesTheRoomAnEarlierOneLeft) {
+    rq::Transform* t = MakeTransform();
+    auto build = [&] {
+        rq::Sequence s = rq::Sequence::Create();
+        for (int i = 0; i < 6; ++i) s.Append(rq::Tweens::LocalMoveX(t, float(i), 0.1f));
+        return s;
+    };
+    rq::Sequence first = build();
+    first.Kill();
+    Run(rqtest::kFrame);  // the slots are recycled once the pass is over
+    rq::Tween between = rq::Tween::DelayedCall(1, [] {});
+    rq::Sequence second = rq::Sequence::Create();
+    ASSERT_TRUE(second.IsActive());
+    EXPECT_GE(rq::TweenSystem::Get().Resolve(second.id())->items.capacity(), 6u);
+    EXPECT_TRUE(between.IsActive());
+}
+
+}  // namespace

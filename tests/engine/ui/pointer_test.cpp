@@ -138,6 +138,17 @@ TEST_F(Pointers, FingersAreIndependent) {
                               "up:a#1", "click:a#1", "exit:a#1"}));
 }
 
+// A finger pressed again without its release (the release got lost) finishes the old press
+// first: the release lets the finger's record go, and the new press must not write into it.
+TEST_F(Pointers, APressWhoseReleaseWasLostIsFinishedBeforeTheNextOne) {
+    w.Down(1, {400, 360});
+    w.Down(1, {880, 360});
+    w.Up(1, {880, 360});
+    EXPECT_EQ(Log(), (Strings{"enter:a#1", "down:a#1", "up:a#1", "click:a#1", "exit:a#1", "enter:b#1", "down:b#1",
+                              "up:b#1", "click:b#1", "exit:b#1"}));
+    EXPECT_EQ(w.events->pointer(1), nullptr);
+}
+
 TEST_F(Pointers, MouseHoversAndComesBackUnpressedAfterARelease) {
     using S = rq::PointerEventData::Source;
     int m = rq::EventSystem::kMousePointer;

@@ -31,6 +31,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Plugins.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Startup.h"
 #include "framework/core/Messenger.h"
@@ -259,6 +260,7 @@ void PrintStacks() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rq::RegisterModules();
     int level = 4;
     std::string input;
     bool window = false;

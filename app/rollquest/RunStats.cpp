@@ -6,12 +6,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 
 namespace rqapp {
 
-bool RunStats::Wanted() {
+std::unique_ptr<RunStats> RunStats::FromEnvironment() {
+    rq::RenderSystem* render = rq::RenderSystem::Get();
+    if (const char* c = std::getenv("ROLLQUEST_CULLING"); render && c && std::strcmp(c, "off") == 0)
+        render->SetCulling(false);
     const char* v = std::getenv("ROLLQUEST_FRAME_STATS");
-    return v && *v && std::strcmp(v, "0") != 0;
+    if (!v || !*v || std::strcmp(v, "0") == 0) return nullptr;
+    if (render) render->SetMeasureOffscreen(true);
+    return std::make_unique<RunStats>();
 }
 
 void RunStats::Frame(double interval, double work) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/FrameStats.h"
 
@@ -12,8 +13,9 @@ namespace rqapp {
 
 class RunStats {
 public:
-    // Asked for through the environment.
-    [[nodiscard]] static bool Wanted();
+    // The statistics the environment asks for (null when none), with the render system set up
+    // to measure; ROLLQUEST_CULLING=off also turns culling off, to measure what it saves.
+    [[nodiscard]] static std::unique_ptr<RunStats> FromEnvironment();
 
     // Once a frame: seconds since the last frame began (window runs), seconds of work before the
     // wait, and the render system's counts for the frame (when it drew one).

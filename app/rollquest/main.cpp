@@ -154,14 +154,7 @@ void Run(const rq::AppOptions& options, SDL_Window*& window) {
     }
     rq::Startup::Boot(engine, options, rqapp::FirstSceneLoader(engine, options));
     long frames = static_cast<long>(rqapp::IntegerFlag(options, "frames", -1));
-    std::unique_ptr<rqapp::RunStats> stats;
-    if (rqapp::RunStats::Wanted()) {
-        stats = std::make_unique<rqapp::RunStats>();
-        if (rq::RenderSystem* r = rq::RenderSystem::Get()) r->SetMeasureOffscreen(true);
-    }
-    // Draws everything, culling off: for measuring what culling saves.
-    if (const char* c = std::getenv("ROLLQUEST_CULLING"); c && std::string(c) == "off")
-        if (rq::RenderSystem* r = rq::RenderSystem::Get()) r->SetCulling(false);
+    std::unique_ptr<rqapp::RunStats> stats = rqapp::RunStats::FromEnvironment();
     if (options.headless) RunHeadless(engine, frames, stats.get());
     else RunWindow(engine, frames, stats.get());
     // Quitting goes through the same notifications whichever way the run ended.

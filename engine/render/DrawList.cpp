@@ -14,9 +14,10 @@ namespace rq {
 
 namespace {
 uint8_t To8(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f)); }
-// Pixels kept around the visible rect: rasterisers round edges their own way (SDL's software path
-// truncates rects), and a pixel of slack keeps every primitive that could touch the target.
-constexpr float kCullMargin = 1.0f;
+// The rect SDL clips to for a clip of pixel rect c (Flush passes it the same).
+SDL_Rect SdlClip(const Rect& c) {
+    return SDL_Rect{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.width)), int(std::ceil(c.height))};
+}
 }  // namespace
 
 DrawList::Box DrawList::Box::Of(const Vector2* p, int n) {
@@ -84,11 +85,10 @@ void DrawList::UpdateView() {
     if (!culling_) return;
     if (hasCullRect_) view_ = {cullRect_.xMin(), cullRect_.yMin(), cullRect_.xMax(), cullRect_.yMax()};
     if (!clipStack_.empty()) {
-        const Rect& c = clips_[size_t(clipStack_.back())];
-        view_ = {std::max(view_.x0, c.xMin()), std::max(view_.y0, c.yMin()), std::min(view_.x1, c.xMax()),
-                 std::min(view_.y1, c.yMax())};
+        const SDL_Rect c = SdlClip(clips_[size_t(clipStack_.back())]);
+        view_ = {std::max(view_.x0, float(c.x)), std::max(view_.y0, float(c.y)), std::min(view_.x1, float(c.x + c.w)),
+                 std::min(view_.y1, float(c.y + c.h))};
     }
-    view_ = {view_.x0 - kCullMargin, view_.y0 - kCullMargin, view_.x1 + kCullMargin, view_.y1 + kCullMargin};
 }
 
 Rect DrawList::LocalView() const {
@@ -293,8 +293,8 @@ void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lin
     }
 }
 
-// Triangles of the batch whose pixel bounds miss the cull rect (no margin, clips ignored): drawn
-// for nothing, because they lie off the target.
+// Triangles of the batch whose pixel bounds miss the cull rect (clips ignored): drawn for nothing,
+// because they lie off the target.
 int DrawList::CountOffscreen() const {
     if (!hasCullRect_) return 0;
     const float x0 = cullRect_.xMin(), y0 = cullRect_.yMin(), x1 = cullRect_.xMax(), y1 = cullRect_.yMax();
@@ -345,8 +345,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             if (!tex) continue;
         }
         if (first.clip > 0) {
-            const Rect& c = clips_[size_t(first.clip)];
-            SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.width)), int(std::ceil(c.height))};
+            const SDL_Rect r = SdlClip(clips_[size_t(first.clip)]);
             SDL_RenderSetClipRect(renderer, &r);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);

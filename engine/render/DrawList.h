@@ -18,9 +18,10 @@
 // call. Buffers are kept between frames, so steady-state drawing allocates nothing.
 //
 // Culling: once the target's pixel rect is set, a quad or a Geometry call whose pixel bounds lie
-// wholly outside it (or outside the current clip) is dropped before anything is queued. The test
-// keeps a pixel of margin, so nothing that could touch a pixel is lost and frames stay identical.
-// Renderers with many parts ask LocalView() first and submit only the parts that overlap it.
+// wholly outside it (or outside the current clip) is dropped before anything is queued. Those
+// edges lie on whole pixels, and a primitive that only touches one from outside covers no pixel
+// centre, so frames stay identical. Renderers with many parts ask LocalView() first and submit
+// only the parts that overlap it.
 #pragma once
 
 #include <algorithm>
@@ -63,7 +64,7 @@ public:
     // Off draws everything (for measuring what culling saves); on by default.
     void SetCulling(bool on);
     [[nodiscard]] bool culling() const { return culling_; }
-    // The visible part of the target (cull rect, current clip, margin) mapped back into the current
+    // The visible part of the target (cull rect and current clip) mapped back into the current
     // local space, as a box that holds every local point that can land on a visible pixel.
     [[nodiscard]] Rect LocalView() const;
     // False when a rect of the current local space cannot touch a visible pixel.
@@ -130,8 +131,9 @@ private:
     Item& Begin(const Texture* texture, size_t firstVertex);
     void PushPixel(Vector2 pixel, Color c, float u, float v);
     void UpdateView();
+    // Touching an edge from outside is missing it: no pixel centre lies on the edge.
     [[nodiscard]] bool Misses(const Box& b) const {
-        return b.x1 < view_.x0 || b.x0 > view_.x1 || b.y1 < view_.y0 || b.y0 > view_.y1;
+        return b.x1 <= view_.x0 || b.x0 >= view_.x1 || b.y1 <= view_.y0 || b.y0 >= view_.y1;
     }
     [[nodiscard]] int CountOffscreen() const;
 
@@ -156,7 +158,7 @@ private:
     bool hasCullRect_ = false;
     Rect cullRect_;
     static constexpr float kInf = std::numeric_limits<float>::infinity();
-    Box view_{-kInf, -kInf, kInf, kInf};  // what is tested: cull rect and clip with the margin
+    Box view_{-kInf, -kInf, kInf, kInf};  // what is tested: the cull rect within SDL's clip
 };
 
 // Uploads of Textures into one SDL renderer, refreshed when a texture's pixels change.

@@ -202,8 +202,8 @@ void SpriteShapeRenderer::DrawParts(DrawList& list, const Texture* texture, cons
                                     const std::vector<Part>& parts, Color tint) {
     const Rect view = list.LocalView();
     auto seen = [&view](const Part& p) {
-        return !(p.bounds.xMax() < view.xMin() || p.bounds.xMin() > view.xMax() || p.bounds.yMax() < view.yMin() ||
-                 p.bounds.yMin() > view.yMax());
+        return !(p.bounds.xMax() <= view.xMin() || p.bounds.xMin() >= view.xMax() || p.bounds.yMax() <= view.yMin() ||
+                 p.bounds.yMin() >= view.yMax());
     };
     // Neighbouring visible parts lie next to each other in the buffers and go as one call.
     for (size_t i = 0; i < parts.size();) {

@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuadCase{"inside", 40, 20, true}, QuadCase{"acrossLeft", -5, 20, true},
                       QuadCase{"acrossRight", 95, 20, true}, QuadCase{"acrossTop", 40, -5, true},
                       QuadCase{"acrossBottom", 40, 45, true}, QuadCase{"acrossCorner", -8, -8, true},
-                      // Within the pixel of margin: kept, whatever a rasteriser makes of the edge.
-                      QuadCase{"touchingLeft", -10.5f, 20, true}, QuadCase{"touchingBottom", 40, 50.5f, true},
+                      // Touching an edge from outside covers no pixel centre; a quarter pixel over it stays.
+                      QuadCase{"touchingLeft", -10, 20, false}, QuadCase{"touchingBottom", 40, 50, false},
+                      QuadCase{"quarterOverLeft", -9.75f, 20, true}, QuadCase{"quarterOverRight", 99.75f, 20, true},
                       QuadCase{"left", -12, 20, false}, QuadCase{"right", 102, 20, false},
                       QuadCase{"above", 40, -12, false}, QuadCase{"below", 40, 52, false},
                       QuadCase{"farDiagonal", 300, -300, false}),
@@ -75,11 +76,12 @@ TEST(DrawListCulling, RotatedAndScaledSpacesCullByTheirPixelBounds) {
     EXPECT_EQ(list.vertexCount(), 4u);
     list.SetTransform(rq::Affine2D::Translate({-12, 25}) * rq::Affine2D::Scale({20, 20}));
     EXPECT_FALSE(list.Visible(rq::Rect{-0.5f, -0.5f, 1, 1}));
-    // The local view holds every local point that can land on the target, here x -0.35..5.65.
+    // The local view holds every local point that can land on the target, here x 0.6..5.6.
     const rq::Rect view = list.LocalView();
-    EXPECT_NEAR(view.xMin(), (-1 + 12) / 20.0f, 1e-4f);
-    EXPECT_NEAR(view.xMax(), (101 + 12) / 20.0f, 1e-4f);
-    EXPECT_NEAR(view.yMin(), (-1 - 25) / 20.0f, 1e-4f);
+    EXPECT_NEAR(view.xMin(), 12 / 20.0f, 1e-4f);
+    EXPECT_NEAR(view.xMax(), 112 / 20.0f, 1e-4f);
+    EXPECT_NEAR(view.yMin(), -25 / 20.0f, 1e-4f);
+    EXPECT_NEAR(view.yMax(), 25 / 20.0f, 1e-4f);
 }
 
 TEST(DrawListCulling, GeometryGoesWholeOrNotAtAllAndRunsOfALargerMeshKeepTheirIndices) {
@@ -168,8 +170,8 @@ TEST_F(CullingScene, FramesAreIdenticalWithFewerTriangles) {
     EXPECT_TRUE(std::memcmp(culled.rgba.data(), full.rgba.data(), full.rgba.size()) == 0)
         << "culling changed the picture";
     EXPECT_LT(culledTriangles * 3, fullTriangles) << culledTriangles << " of " << fullTriangles;
-    // Every triangle culling dropped lay wholly off the frame; what it kept off the frame is only
-    // what touches the edge within the pixel of margin (particles, tiles ending on the edge).
+    // Every triangle culling dropped lay wholly off the frame, and none it kept does but halves of
+    // quads that reach onto it (the turned sprite over the corner).
     system->SetMeasureOffscreen(true);
     (void)Shot(200, 100);
     const int keptOff = system->lastOffscreenTriangleCount();
@@ -179,7 +181,8 @@ TEST_F(CullingScene, FramesAreIdenticalWithFewerTriangles) {
     system->SetCulling(true);
     system->SetMeasureOffscreen(false);
     EXPECT_EQ(allOff - keptOff, fullTriangles - culledTriangles);
-    EXPECT_LT(keptOff * 20, allOff) << keptOff << " of " << allOff;
+    EXPECT_LE(keptOff, 1);
+    EXPECT_GT(allOff, 0);
 }
 
 TEST_F(CullingScene, GroundSubmitsOnlyThePartsInView) {

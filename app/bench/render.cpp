@@ -1,7 +1,10 @@
 // Draw cost of a busy level view with the software renderer at 1280 x 720: three background
 // layers, outline ground with its edge band, 200 sprites, 5 animated ball rigs and two particle
-// emitters. Prints the median milliseconds of a frame's drawing (scene update excluded).
-//   bench_render [--frames N] [--png FILE]
+// emitters. Prints the median milliseconds of a frame's drawing (scene update excluded), the
+// triangles a frame submits with culling and without (and how many of them lie wholly off the
+// frame), then runs the scene paced at 60 fps as the window loop does and prints the rate held
+// and the frame-time p50/p99.
+//   bench_render [--frames N] [--paced-frames N] [--png FILE]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
@@ -88,14 +93,48 @@ void BuildScene(rq::SpriteShapeProfile& profile) {
     }
 }
 
+struct Counts {
+    int triangles, offscreen, batches;
+};
+
+Counts CountFrame(rq::RenderSystem& render, bool culling) {
+    render.SetCulling(culling);
+    render.SetMeasureOffscreen(true);
+    (void)render.RenderOffscreen(1280, 720);
+    Counts c{render.lastTriangleCount(), render.lastOffscreenTriangleCount(), render.lastBatchCount()};
+    render.SetMeasureOffscreen(false);
+    render.SetCulling(true);
+    return c;
+}
+
+// Update and draw at 60 fps on the window loop's schedule: what a frame costs and what rate holds.
+void Paced(rq::Engine& engine, rq::RenderSystem& render, int frames) {
+    rq::FrameStats intervals, work;
+    rq::FramePacer pacer;
+    pacer.Start();
+    auto last = std::chrono::steady_clock::now();
+    for (int f = 0; f <= frames; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.RunFrame(float(std::chrono::duration<double>(start - last).count()));
+        (void)render.RenderOffscreen(1280, 720);
+        if (f > 0) intervals.Add(std::chrono::duration<double>(start - last).count());
+        work.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        last = start;
+        pacer.Wait(60);
+    }
+    std::printf("paced at 60 fps: %s; work p50 %.2f ms, p99 %.2f ms; %ld schedule restarts\n", intervals.Summary().c_str(),
+                work.Percentile(0.5) * 1e3, work.Percentile(0.99) * 1e3, pacer.restarts());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     rq::RegisterModules();
-    int frames = 300;
+    int frames = 300, paced = 300;
     std::string png;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--paced-frames")) paced = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--png")) png = argv[++i];
     }
     rq::Engine engine;
@@ -115,6 +154,11 @@ int main(int argc, char** argv) {
     std::sort(ms.begin(), ms.end());
     std::printf("render: busy level view, software renderer 1280x720, %d frames: median %.2f ms, p90 %.2f ms, %d draw batches\n",
                 frames, ms[ms.size() / 2], ms[ms.size() * 9 / 10], render.lastBatchCount());
+    const Counts on = CountFrame(render, true), off = CountFrame(render, false);
+    std::printf("triangles a frame: %d culled (%d wholly off-screen, %d batches), %d without culling (%d wholly off-screen, %.1f %%)\n",
+                on.triangles, on.offscreen, on.batches, off.triangles, off.offscreen,
+                off.triangles > 0 ? 100.0 * off.offscreen / off.triangles : 0.0);
+    if (paced > 0) Paced(engine, render, paced);
     engine.RemoveSystem(&render);
     return 0;
 }

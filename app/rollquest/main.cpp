@@ -12,23 +12,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "app/rollquest/AssetRoots.h"
 #include "app/rollquest/Automation.h"
 #include "app/rollquest/Options.h"
 #include "app/rollquest/Preflight.h"
+#include "app/rollquest/RunStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "game/data/DateTime.h"
 
 namespace {
@@ -52,31 +55,49 @@ void HandleWindowEvent(rq::Engine& engine, const SDL_Event& ev) {
     }
 }
 
-void RunWindow(rq::Engine& engine, long frames) {
+// The counts of the frame just drawn, if one was (headless runs draw only screenshots).
+void CountDrawn(rqapp::RunStats& stats) {
+    rq::RenderSystem* r = rq::RenderSystem::Get();
+    if (r && stats.NewDrawnFrame(r->framesDrawn())) stats.Drawn(r->lastTriangleCount(), r->lastOffscreenTriangleCount());
+}
+
+void RunWindow(rq::Engine& engine, long frames, rqapp::RunStats* stats) {
     using clock = std::chrono::steady_clock;
+    // Frames are due on a fixed schedule (vsync, where the renderer has it, paces them as well).
+    rq::FramePacer pacer;
+    pacer.Start();
     auto last = clock::now();
     for (long n = 0; !engine.quitRequested() && (frames < 0 || n < frames); ++n) {
+        const auto now = clock::now();
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             rq::Platform::onEvent().Invoke(&ev);
             HandleWindowEvent(engine, ev);
         }
         if (engine.quitRequested()) break;
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+        const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        engine.RunFrame(dt);
-        // Sleep off what is left of the frame at the requested rate (vsync may already do it).
-        int fps = rq::Application::targetFrameRate() > 0 ? rq::Application::targetFrameRate() : 60;
-        auto budget = std::chrono::duration<double>(1.0 / fps);
-        auto spent = clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        engine.RunFrame(float(dt));
+        if (stats) {
+            stats->Frame(n > 0 ? dt : 0.0, std::chrono::duration<double>(clock::now() - now).count());
+            CountDrawn(*stats);
+        }
+        pacer.Wait(rq::Application::targetFrameRate() > 0 ? rq::Application::targetFrameRate() : 60);
     }
+    if (stats) stats->Print(true, pacer.restarts());
 }
 
-void RunHeadless(rq::Engine& engine, long frames) {
+void RunHeadless(rq::Engine& engine, long frames, rqapp::RunStats* stats) {
     // A fixed frame clock: the same inputs give the same run, as fast as the machine allows.
-    for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.RunFrame(1.0f / 60.0f);
+    using clock = std::chrono::steady_clock;
+    for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+        const auto start = stats ? clock::now() : clock::time_point{};
+        engine.RunFrame(1.0f / 60.0f);
+        if (!stats) continue;
+        stats->Frame(0.0, std::chrono::duration<double>(clock::now() - start).count());
+        CountDrawn(*stats);
+    }
+    if (stats) stats->Print(false, 0);
 }
 
 // The layers go after the engine, so nothing in a scene outlives the systems it uses; declared
@@ -135,8 +156,9 @@ void Run(const rq::AppOptions& options, SDL_Window*& window) {
     }
     rq::Startup::Boot(engine, options, rqapp::FirstSceneLoader(engine, options));
     long frames = static_cast<long>(rqapp::IntegerFlag(options, "frames", -1));
-    if (options.headless) RunHeadless(engine, frames);
-    else RunWindow(engine, frames);
+    std::unique_ptr<rqapp::RunStats> stats = rqapp::RunStats::FromEnvironment();
+    if (options.headless) RunHeadless(engine, frames, stats.get());
+    else RunWindow(engine, frames, stats.get());
     // Quitting goes through the same notifications whichever way the run ended.
     engine.NotifyQuit();
 }

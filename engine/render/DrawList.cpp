@@ -14,7 +14,17 @@ namespace rq {
 
 namespace {
 uint8_t To8(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// The rect SDL clips to for a clip of pixel rect c (Flush passes it the same).
+SDL_Rect SdlClip(const Rect& c) {
+    return SDL_Rect{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.width)), int(std::ceil(c.height))};
+}
 }  // namespace
+
+DrawList::Box DrawList::Box::Of(const Vector2* p, int n) {
+    Box b{kInf, kInf, -kInf, -kInf};
+    for (int i = 0; i < n; ++i) b.Add(p[i]);
+    return b;
+}
 
 void DrawList::Clear() {
     items_.clear();
@@ -22,6 +32,7 @@ void DrawList::Clear() {
     indices_.clear();
     clips_.clear();
     clipStack_.clear();
+    UpdateView();
     seq_ = 0;
     transform_ = {};
     layer_ = order_ = 0;
@@ -50,13 +61,55 @@ void DrawList::PushClip(const Rect& r) {
     if (clips_.empty()) clips_.push_back({});  // slot 0 means "no clip"
     clips_.push_back(Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1)));
     clipStack_.push_back(int(clips_.size()) - 1);
+    UpdateView();
 }
 
 void DrawList::PopClip() {
     if (!clipStack_.empty()) clipStack_.pop_back();
+    UpdateView();
 }
 
-DrawList::Item& DrawList::Begin(const Texture* texture, int vertices, int indices) {
+void DrawList::SetCullRect(const Rect& pixels) {
+    cullRect_ = pixels;
+    hasCullRect_ = true;
+    UpdateView();
+}
+
+void DrawList::SetCulling(bool on) {
+    culling_ = on;
+    UpdateView();
+}
+
+void DrawList::UpdateView() {
+    view_ = {-kInf, -kInf, kInf, kInf};
+    if (!culling_) return;
+    if (hasCullRect_) view_ = {cullRect_.xMin(), cullRect_.yMin(), cullRect_.xMax(), cullRect_.yMax()};
+    if (!clipStack_.empty()) {
+        const SDL_Rect c = SdlClip(clips_[size_t(clipStack_.back())]);
+        view_ = {std::max(view_.x0, float(c.x)), std::max(view_.y0, float(c.y)), std::min(view_.x1, float(c.x + c.w)),
+                 std::min(view_.y1, float(c.y + c.h))};
+    }
+}
+
+Rect DrawList::LocalView() const {
+    const float d = transform_.Determinant();
+    if (!std::isfinite(view_.x0) || !std::isfinite(view_.y0) || !std::isfinite(view_.x1) || !std::isfinite(view_.y1) ||
+        !std::isfinite(d) || d == 0)
+        return Rect::MinMax(-kInf, -kInf, kInf, kInf);  // unbounded, or a space that cannot be mapped back
+    const Affine2D inv = transform_.Inverse();
+    const Vector2 p[4] = {inv * Vector2{view_.x0, view_.y0}, inv * Vector2{view_.x1, view_.y0},
+                          inv * Vector2{view_.x0, view_.y1}, inv * Vector2{view_.x1, view_.y1}};
+    const Box b = Box::Of(p, 4);
+    return Rect::MinMax(b.x0, b.y0, b.x1, b.y1);
+}
+
+bool DrawList::Visible(const Rect& r) const {
+    const Vector2 p[4] = {transform_ * r.min(), transform_ * r.max(), transform_ * Vector2{r.xMin(), r.yMax()},
+                          transform_ * Vector2{r.xMax(), r.yMin()}};
+    return !Misses(Box::Of(p, 4));
+}
+
+DrawList::Item& DrawList::Begin(const Texture* texture, size_t firstVertex) {
     if (grayscale_ && texture) texture = texture->Grayscale();
     int clip = clipStack_.empty() ? 0 : clipStack_.back();
     if (!items_.empty()) {
@@ -65,23 +118,26 @@ DrawList::Item& DrawList::Begin(const Texture* texture, int vertices, int indice
             last.clip == clip)
             return last;  // extends the previous run
     }
-    items_.push_back(Item{layer_, order_, depth_, seq_++, texture, clip, uint32_t(vertices_.size()), 0,
+    items_.push_back(Item{layer_, order_, depth_, seq_++, texture, clip, uint32_t(firstVertex), 0,
                           uint32_t(indices_.size()), 0});
-    (void)vertices;
-    (void)indices;
     return items_.back();
 }
 
-void DrawList::PushVertex(Vector2 local, Color c, float u, float v) {
-    Vector2 p = transform_ * local;
+void DrawList::PushPixel(Vector2 p, Color c, float u, float v) {
     vertices_.push_back(DrawVertex{p.x, p.y, To8(c.r), To8(c.g), To8(c.b), To8(c.a), u, v});
 }
 
 void DrawList::Quad(const Texture* texture, const Vector2 pos[4], const Vector2 uv[4], Color color) {
     if (color.a <= 0.0f) return;
-    Item& it = Begin(texture, 4, 6);
-    int base = int(vertices_.size() - it.v0);
-    for (int i = 0; i < 4; ++i) PushVertex(pos[i], color, uv[i].x, uv[i].y);
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = transform_ * pos[i];
+    // A quad goes whole or not at all: SDL's software path draws two triangles that make a rect as
+    // one copy, so dropping half of one would change how the other half is drawn.
+    if (Misses(Box::Of(p, 4))) return;
+    const size_t start = vertices_.size();
+    for (int i = 0; i < 4; ++i) PushPixel(p[i], color, uv[i].x, uv[i].y);
+    Item& it = Begin(texture, start);
+    const int base = int(start - it.v0);
     // bl, tl, br, tr -> (bl, tl, br) and (br, tl, tr)
     const int tri[6] = {0, 1, 2, 2, 1, 3};
     for (int t : tri) indices_.push_back(base + t);
@@ -171,17 +227,27 @@ void DrawList::Tiled(const rq::Sprite& s, const Rect& dst, Color color, float up
 }
 
 void DrawList::Geometry(const Texture* texture, const Vector2* pos, const Vector2* uvs, const Color* colors,
-                        int vertexCount, const int* indices, int indexCount, Color tint) {
+                        int vertexCount, const int* indices, int indexCount, Color tint, int indexBase) {
     if (vertexCount <= 0 || indexCount <= 0 || tint.a <= 0) return;
-    Item& it = Begin(texture, vertexCount, indexCount);
-    int base = int(vertices_.size() - it.v0);
+    // Vertices are mapped first, so the call's pixel bounds come for free; a call that lands wholly
+    // outside takes them back.
+    const size_t start = vertices_.size();
+    Box b{kInf, kInf, -kInf, -kInf};
     for (int i = 0; i < vertexCount; ++i) {
         Color c = colors ? colors[i] * tint : tint;
         Vector2 uv = uvs ? uvs[i] : Vector2{};
-        PushVertex(pos[i], c, uv.x, uv.y);
+        Vector2 p = transform_ * pos[i];
+        b.Add(p);
+        PushPixel(p, c, uv.x, uv.y);
     }
+    if (Misses(b)) {
+        vertices_.resize(start);
+        return;
+    }
+    Item& it = Begin(texture, start);
+    const int base = int(start - it.v0);
     for (int i = 0; i < indexCount; ++i) {
-        int k = indices[i];
+        int k = indices[i] - indexBase;
         indices_.push_back(base + std::clamp(k, 0, vertexCount - 1));
     }
     it.vn += uint32_t(vertexCount);
@@ -227,8 +293,27 @@ void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lin
     }
 }
 
+// Triangles of the batch whose pixel bounds miss the cull rect (clips ignored): drawn for nothing,
+// because they lie off the target.
+int DrawList::CountOffscreen() const {
+    if (!hasCullRect_) return 0;
+    const float x0 = cullRect_.xMin(), y0 = cullRect_.yMin(), x1 = cullRect_.xMax(), y1 = cullRect_.yMax();
+    int n = 0;
+    for (size_t k = 0; k + 2 < batchIndices_.size(); k += 3) {
+        const DrawVertex& a = batchVertices_[size_t(batchIndices_[k])];
+        const DrawVertex& b = batchVertices_[size_t(batchIndices_[k + 1])];
+        const DrawVertex& c = batchVertices_[size_t(batchIndices_[k + 2])];
+        if (std::max({a.x, b.x, c.x}) <= x0 || std::min({a.x, b.x, c.x}) >= x1 || std::max({a.y, b.y, c.y}) <= y0 ||
+            std::min({a.y, b.y, c.y}) >= y1)
+            ++n;
+    }
+    return n;
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
     lastBatches_ = 0;
+    lastTriangles_ = 0;
+    lastOffscreen_ = 0;
     sorted_.resize(items_.size());
     for (uint32_t i = 0; i < sorted_.size(); ++i) sorted_[i] = i;
     // Far (larger z) first within the same layer and order, then submission order.
@@ -260,8 +345,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             if (!tex) continue;
         }
         if (first.clip > 0) {
-            const Rect& c = clips_[size_t(first.clip)];
-            SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.width)), int(std::ceil(c.height))};
+            const SDL_Rect r = SdlClip(clips_[size_t(first.clip)]);
             SDL_RenderSetClipRect(renderer, &r);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
@@ -271,6 +355,8 @@ void DrawList::Flush(SDL_Renderer* renderer) {
                               sizeof(DrawVertex), &v->u, sizeof(DrawVertex), int(batchVertices_.size()),
                               batchIndices_.data(), int(batchIndices_.size()), sizeof(int));
         ++lastBatches_;
+        lastTriangles_ += int(batchIndices_.size() / 3);
+        if (measureOffscreen_) lastOffscreen_ += CountOffscreen();
     }
     if (renderer) SDL_RenderSetClipRect(renderer, nullptr);
     Clear();

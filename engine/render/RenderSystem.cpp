@@ -77,7 +77,9 @@ void RenderSystem::Render() {
         if (s.done || Time::unscaledTime() + 1e-6 < s.at) continue;
         s.done = true;
         if (RenderOffscreenPng(s.path, s.w, s.h))
-            Log::Info("screenshot " + s.path + " at " + std::to_string(Time::unscaledTime()) + " s");
+            Log::Info("screenshot " + s.path + " at " + std::to_string(Time::unscaledTime()) + " s: " +
+                      std::to_string(lastTriangles_) + " triangles" +
+                      (list_.measuringOffscreen() ? ", " + std::to_string(lastOffscreen_) + " wholly off-screen" : ""));
         else
             Failures::Report(Failure::Output);
     }
@@ -107,11 +109,20 @@ void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {
         rd->Draw(ctx);
     }
     list_.Flush(r);
+    AddFlushStats();
+}
+
+void RenderSystem::AddFlushStats() {
     lastBatches_ += list_.lastBatchCount();
+    lastTriangles_ += list_.lastTriangleCount();
+    lastOffscreen_ += list_.lastOffscreenTriangleCount();
 }
 
 void RenderSystem::DrawFrame(SDL_Renderer* r, int w, int h) {
-    lastBatches_ = 0;
+    lastBatches_ = lastTriangles_ = lastOffscreen_ = 0;
+    ++framesDrawn_;
+    // Cameras and the interface alike cover the whole target.
+    list_.SetCullRect(Rect{0, 0, float(w), float(h)});
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     cameras_.assign(Camera::All().begin(), Camera::All().end());
     StableSortSmall(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
@@ -124,7 +135,7 @@ void RenderSystem::DrawFrame(SDL_Renderer* r, int w, int h) {
     list_.Clear();
     overlay_.Invoke(list_, w, h);
     list_.Flush(r);
-    lastBatches_ += list_.lastBatchCount();
+    AddFlushStats();
 }
 
 SDL_Renderer* RenderSystem::Offscreen(int w, int h) {

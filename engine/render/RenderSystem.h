@@ -61,8 +61,16 @@ public:
     // The interface layer draws here after every camera, into pixel space (y down, origin top-left;
     // use Affine2D::FlipY(h) for a y-up space). Arguments: the list, target width, target height.
     [[nodiscard]] Callback<DrawList&, int, int>& onDrawOverlay() { return overlay_; }
-    // Drawing statistics of the last frame.
+    // Drawing statistics of the last frame: SDL_RenderGeometry calls and triangles submitted.
     [[nodiscard]] int lastBatchCount() const { return lastBatches_; }
+    [[nodiscard]] int lastTriangleCount() const { return lastTriangles_; }
+    // Frames drawn so far, into any target: tells whether the figures above are new.
+    [[nodiscard]] int64_t framesDrawn() const { return framesDrawn_; }
+    // Culling of what lies off the target (on by default); off draws everything, for comparisons.
+    void SetCulling(bool on) { list_.SetCulling(on); }
+    // While on, frames also count the submitted triangles that lie wholly off the target.
+    void SetMeasureOffscreen(bool on) { list_.SetMeasureOffscreen(on); }
+    [[nodiscard]] int lastOffscreenTriangleCount() const { return lastOffscreen_; }
 
 private:
     void EnsureWindowRenderer();
@@ -85,6 +93,10 @@ private:
     };
     std::vector<Shot> shots_;
     int lastBatches_ = 0;
+    int lastTriangles_ = 0;
+    int lastOffscreen_ = 0;
+    int64_t framesDrawn_ = 0;
+    void AddFlushStats();
 };
 
 }  // namespace rq

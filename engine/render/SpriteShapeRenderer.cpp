@@ -1,5 +1,6 @@
 #include "engine/render/SpriteShapeRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 RQ_RECORD(rq::SpriteShapeProfile, rq::Asset)
@@ -103,6 +104,7 @@ const std::vector<Vector2>& SpriteShapeRenderer::fillVertices() {
 void SpriteShapeRenderer::Rebuild() {
     dirty_ = false;
     fillPos_.clear(), fillUV_.clear(), fillIdx_.clear(), edgePos_.clear(), edgeUV_.clear(), edgeIdx_.clear();
+    fillParts_.clear(), edgeParts_.clear();
     if (_points.size() < 3) return;
     static SpriteShapeProfile plain;  // no profile: a white fill, no edge
     const SpriteShapeProfile& prof = _profile ? *_profile : plain;
@@ -134,7 +136,9 @@ void SpriteShapeRenderer::BuildFill(const SpriteShapeProfile& prof, const std::v
                     float fu = tile < 1e5f ? (p.x - tx) / tile : 0.5f, fv = tile < 1e5f ? (p.y - ty) / tile : 0.5f;
                     fillUV_.push_back({uv.x + fu * uv.width, uv.yMax() - fv * uv.height});
                 }
+                const int i0 = int(fillIdx_.size());
                 for (size_t k = 1; k + 1 < piece.size(); ++k) fillIdx_.insert(fillIdx_.end(), {base, base + int(k), base + int(k) + 1});
+                AddPart(fillParts_, fillPos_, base, i0, int(fillIdx_.size()));
             }
     }
 }
@@ -178,8 +182,41 @@ void SpriteShapeRenderer::BuildEdge(const SpriteShapeProfile& prof, const std::v
             int base = int(edgePos_.size());
             edgePos_.insert(edgePos_.end(), {p0 - m0 * in, p0 + m0 * out, p1 - m1 * in, p1 + m1 * out});
             edgeUV_.insert(edgeUV_.end(), {{uv.x, uv.yMax()}, {uv.x, uv.y}, {uEnd, uv.yMax()}, {uEnd, uv.y}});
+            const int i0 = int(edgeIdx_.size());
             edgeIdx_.insert(edgeIdx_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+            AddPart(edgeParts_, edgePos_, base, i0, int(edgeIdx_.size()));
         }
+    }
+}
+
+void SpriteShapeRenderer::AddPart(std::vector<Part>& parts, const std::vector<Vector2>& pos, int v0, int i0,
+                                  int indexEnd) {
+    float x0 = pos[size_t(v0)].x, x1 = x0, y0 = pos[size_t(v0)].y, y1 = y0;
+    for (size_t i = size_t(v0); i < pos.size(); ++i)
+        x0 = std::min(x0, pos[i].x), x1 = std::max(x1, pos[i].x), y0 = std::min(y0, pos[i].y), y1 = std::max(y1, pos[i].y);
+    parts.push_back(Part{Rect::MinMax(x0, y0, x1, y1), v0, int(pos.size()) - v0, i0, indexEnd - i0});
+}
+
+void SpriteShapeRenderer::DrawParts(DrawList& list, const Texture* texture, const std::vector<Vector2>& pos,
+                                    const std::vector<Vector2>& uv, const std::vector<int>& idx,
+                                    const std::vector<Part>& parts, Color tint) {
+    const Rect view = list.LocalView();
+    auto seen = [&view](const Part& p) {
+        return !(p.bounds.xMax() <= view.xMin() || p.bounds.xMin() >= view.xMax() || p.bounds.yMax() <= view.yMin() ||
+                 p.bounds.yMin() >= view.yMax());
+    };
+    // Neighbouring visible parts lie next to each other in the buffers and go as one call.
+    for (size_t i = 0; i < parts.size();) {
+        if (!seen(parts[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < parts.size() && seen(parts[j])) ++j;
+        const Part &first = parts[i], &last = parts[j - 1];
+        list.Geometry(texture, pos.data() + first.v0, uv.data() + first.v0, nullptr, last.v0 + last.vn - first.v0,
+                      idx.data() + first.i0, last.i0 + last.in - first.i0, tint, first.v0);
+        i = j;
     }
 }
 
@@ -191,10 +228,8 @@ void SpriteShapeRenderer::Draw(RenderContext& ctx) {
     static SpriteShapeProfile plain;
     const SpriteShapeProfile& prof = _profile ? *_profile : plain;
     Color tint = _color * MaterialTint();
-    ctx.list.Geometry(fillTex_, fillPos_.data(), fillUV_.data(), nullptr, int(fillPos_.size()), fillIdx_.data(),
-                      int(fillIdx_.size()), tint * prof._fillColor);
-    ctx.list.Geometry(edgeTex_, edgePos_.data(), edgeUV_.data(), nullptr, int(edgePos_.size()), edgeIdx_.data(),
-                      int(edgeIdx_.size()), tint * prof._edgeColor);
+    DrawParts(ctx.list, fillTex_, fillPos_, fillUV_, fillIdx_, fillParts_, tint * prof._fillColor);
+    DrawParts(ctx.list, edgeTex_, edgePos_, edgeUV_, edgeIdx_, edgeParts_, tint * prof._edgeColor);
 }
 
 }  // namespace rq

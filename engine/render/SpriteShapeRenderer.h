@@ -4,7 +4,9 @@
 // (one per map theme), so the same outline can wear any theme:
 //   {"$type": "rq.SpriteShapeProfile", "_fillSprite": "ground_fill_grass", "_fillTileSize": 2,
 //    "_edgeSprite": "ground_top_grass", "_edgeHeight": 0.5, "_edgeOutside": 0.35, "_edgeMaxAngle": 50}
-// Geometry is built once and again only when the points or the profile change.
+// Geometry is built once and again only when the points or the profile change, in small parts (a
+// fill piece within one tile, an edge piece) with their bounds, so a frame submits only the parts
+// the camera can see.
 #pragma once
 
 #include <vector>
@@ -49,6 +51,15 @@ public:
     static void Reflect(TypeBuilder<SpriteShapeRenderer>& t);
 
 private:
+    // A run of the built geometry with its own vertices: [v0, v0 + vn) and indices [i0, i0 + in).
+    struct Part {
+        Rect bounds;
+        int v0, vn, i0, in;
+    };
+    static void AddPart(std::vector<Part>& parts, const std::vector<Vector2>& pos, int v0, int i0, int indexEnd);
+    static void DrawParts(DrawList& list, const Texture* texture, const std::vector<Vector2>& pos,
+                          const std::vector<Vector2>& uv, const std::vector<int>& idx, const std::vector<Part>& parts,
+                          Color tint);
     void Rebuild();
     void BuildFill(const SpriteShapeProfile& prof, const std::vector<Vector2>& poly);
     void BuildEdge(const SpriteShapeProfile& prof, const std::vector<Vector2>& poly);
@@ -60,6 +71,7 @@ private:
     bool dirty_ = true;
     std::vector<Vector2> fillPos_, fillUV_, edgePos_, edgeUV_;
     std::vector<int> fillIdx_, edgeIdx_;
+    std::vector<Part> fillParts_, edgeParts_;
     std::vector<int> polyTriangles_;
     const Texture* fillTex_ = nullptr;
     const Texture* edgeTex_ = nullptr;

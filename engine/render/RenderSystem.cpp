@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace rq {
 
@@ -21,6 +24,11 @@ Color FrameImage::At(int x, int y) const {
     const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
+
+namespace {
+// Taken when the library loads, before main: the origin of the first-present time.
+const auto g_processStart = std::chrono::steady_clock::now();
+}  // namespace
 
 RenderSystem::RenderSystem() = default;
 
@@ -58,6 +66,10 @@ void RenderSystem::Shutdown() {
     }
 }
 
+void RenderSystem::StartWindow() {
+    if (Platform::window()) SpriteAtlas::SetReadAhead(true);
+}
+
 void RenderSystem::EnsureWindowRenderer() {
     if (window_ || !Platform::window()) return;
     auto* win = static_cast<SDL_Window*>(Platform::window());
@@ -88,6 +100,16 @@ void RenderSystem::Render() {
     DrawFrame(window_, w, h);
     Camera::SetTargetSize(0, 0);
     SDL_RenderPresent(window_);
+    if (firstPresent_ == 0) {
+        firstPresent_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+        // tools/perf/startup.sh reads this line.
+        char line[64];
+        std::snprintf(line, sizeof line, "first frame presented %.3f s after start", firstPresent_);
+        Log::Info(line);
+        // Later scenes read their pages when first drawn; what the first one read and did not show goes.
+        SpriteAtlas::SetReadAhead(false);
+        SpriteAtlas::ReleaseUnusedPages();
+    }
 }
 
 void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {

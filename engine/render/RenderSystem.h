@@ -44,6 +44,11 @@ public:
 
     void Render() override;
     void Shutdown() override;
+    // Called before the first scene loads: in a window, the pages the scene names are read on
+    // workers while it loads and while the renderer is made. A no-op without a window.
+    void StartWindow();
+    // Seconds from the start of the process to the first frame shown in the window; 0 before it.
+    [[nodiscard]] double firstPresentSeconds() const { return firstPresent_; }
 
     // Draws cameras then the overlay into any SDL renderer whose target is w x h pixels.
     void DrawFrame(SDL_Renderer* renderer, int w, int h);
@@ -85,6 +90,7 @@ private:
     };
     std::vector<Shot> shots_;
     int lastBatches_ = 0;
+    double firstPresent_ = 0;
 };
 
 }  // namespace rq

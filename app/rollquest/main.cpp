@@ -111,8 +111,14 @@ SDL_Window* OpenWindow(const rq::AppOptions& options) {
         std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
         return nullptr;
     }
+    // An OpenGL window from the start: the renderer would otherwise destroy and remake the window
+    // to get one. Without OpenGL, a plain window (drawn by the software renderer).
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow("rollquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          options.height, flags | SDL_WINDOW_OPENGL);
+    if (!window)
+        window = SDL_CreateWindow("rollquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!window) {
         std::fprintf(stderr, "rollquest: cannot open a window (%s)\n", SDL_GetError());
         SDL_Quit();
@@ -122,11 +128,14 @@ SDL_Window* OpenWindow(const rq::AppOptions& options) {
     SDL_GetWindowSizeInPixels(window, &w, &h);
     rq::Platform::SetWindow(window);
     rq::Platform::SetScreenSize(w, h);
+    // Made while the layers start and the first scene loads.
+    rq::RenderSystem::BeginWindowRenderer(window);
     return window;
 }
 
 void CloseWindow(SDL_Window* window) {
     if (!window) return;
+    rq::RenderSystem::DiscardWindowRenderer();
     rq::Platform::SetWindow(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();

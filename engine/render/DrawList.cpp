@@ -264,7 +264,6 @@ void DrawList::TextOutline(Font& font, std::string_view text, Vector2 origin, fl
 
 void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lineHeight, Color color,
                     TextAlign align) {
-    const Texture* atlas = font.atlas();
     float k = lineHeight / float(font.pixelSize());  // local units per font pixel
     float y = origin.y;
     size_t start = 0;
@@ -280,6 +279,7 @@ void DrawList::Text(Font& font, std::string_view text, Vector2 origin, float lin
             x += font.Kerning(prev, ch) * k;
             const Font::Glyph& g = font.GetGlyph(ch);
             if (g.valid) {
+                const Texture* atlas = g.page;
                 float gx = x + g.bearingX * k, top = y + g.top * k;
                 Rect uv{g.rect.x / float(atlas->width()), g.rect.y / float(atlas->height()),
                         g.rect.width / float(atlas->width()), g.rect.height / float(atlas->height())};
@@ -325,6 +325,10 @@ void DrawList::Flush(SDL_Renderer* renderer) {
         return a.seq < b.seq;
     });
     TextureUploads* uploads = renderer ? TextureUploads::For(renderer) : nullptr;
+    if (uploads) {
+        for (const Item& it : items_) uploads->Want(it.texture);
+        uploads->DecodeWanted();
+    }
     size_t n = sorted_.size();
     for (size_t i = 0; i < n && renderer;) {
         const Item& first = items_[sorted_[i]];
@@ -375,24 +379,49 @@ TextureUploads::~TextureUploads() {
     for (auto& [uid, e] : entries_) SDL_DestroyTexture(static_cast<SDL_Texture*>(e.texture));
 }
 
+bool TextureUploads::Has(const Texture* t) const {
+    for (auto& [uid, e] : entries_)
+        if (uid == t->uid()) return true;
+    return false;
+}
+
+void TextureUploads::Want(const Texture* t) {
+    if (!t || t == lastWanted_) return;
+    lastWanted_ = t;
+    if (t->hasPixels() || !t->reloadable() || Has(t)) return;
+    if (std::find(decode_.begin(), decode_.end(), t) == decode_.end()) decode_.push_back(t);
+}
+
+void TextureUploads::DecodeWanted() {
+    // Images a frame draws for the first time are read together, one worker each, rather than one
+    // after another as the batches reach them.
+    if (decode_.size() > 1) Texture::DecodeAll(decode_);
+    decode_.clear();
+    lastWanted_ = nullptr;
+}
+
 void* TextureUploads::Get(const Texture* t) {
     for (auto& [uid, e] : entries_) {
         if (uid != t->uid()) continue;
         if (e.version != t->version()) {
-            SDL_Surface* s = t->surface();
-            SDL_UpdateTexture(static_cast<SDL_Texture*>(e.texture), nullptr, s->pixels, s->pitch);
+            if (SDL_Surface* s = t->surface())
+                SDL_UpdateTexture(static_cast<SDL_Texture*>(e.texture), nullptr, s->pixels, s->pitch);
             e.version = t->version();
+            t->ReleasePixels();
         }
         return e.texture;
     }
-    if (!t->surface()) return nullptr;
+    SDL_Surface* s = t->surface();
+    if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(),
                                          t->height());
     if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, t->surface()->pixels, t->surface()->pitch);
+    SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     entries_.push_back({t->uid(), Entry{tex, t->version()}});
+    // The renderer holds its own copy now; an image file is read again if another renderer needs it.
+    t->ReleasePixels();
     return tex;
 }
 

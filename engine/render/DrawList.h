@@ -170,6 +170,11 @@ public:
     TextureUploads& operator=(const TextureUploads&) = delete;
     // The SDL_Texture* (as void*) for a texture; null when it cannot be uploaded.
     void* Get(const Texture* texture);
+    [[nodiscard]] bool Has(const Texture* texture) const;
+    // Notes a texture about to be drawn; DecodeWanted then reads at once the images of every noted
+    // texture this renderer has not uploaded yet.
+    void Want(const Texture* texture);
+    void DecodeWanted();
     // Uploads for the renderer in use (set by whoever owns that renderer).
     static TextureUploads* For(SDL_Renderer* r);
     static void Register(SDL_Renderer* r, TextureUploads* u);
@@ -182,6 +187,8 @@ private:
         uint32_t version;
     };
     std::vector<std::pair<uint64_t, Entry>> entries_;
+    std::vector<const Texture*> decode_;
+    const Texture* lastWanted_ = nullptr;
 };
 
 }  // namespace rq

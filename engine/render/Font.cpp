@@ -10,11 +10,11 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace rq {
 
 namespace {
-constexpr int kAtlasSize = 1024;
 // Looked up by a view of the path, so that a hit (every text, every frame) copies no string.
 using FontKey = std::pair<std::string, int>;
 using FontKeyView = std::pair<std::string_view, int>;
@@ -55,9 +55,6 @@ Font* Font::Get(const std::string& path, int pixelSize) {
     font->ascent_ = float(TTF_FontAscent(f));
     font->descent_ = float(TTF_FontDescent(f));
     font->lineSkip_ = float(TTF_FontLineSkip(f));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, 0);
-    font->atlas_ = std::make_unique<Texture>(s, path + "@" + std::to_string(pixelSize));
     Font* raw = font.get();
     cache[key] = std::move(font);
     return raw;
@@ -72,7 +69,10 @@ int Font::BucketFor(float pixels) {
     return 160;
 }
 
-void Font::ClearCache() { Cache().clear(); }
+void Font::ClearCache() {
+    Cache().clear();
+    GlyphAtlas::Shared().Clear();
+}
 
 Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(font_));
@@ -90,23 +90,14 @@ const Font::Glyph& Font::GetGlyph(char32_t ch) {
         SDL_Color white{255, 255, 255, 255};
         SDL_Surface* gs = (maxx > minx) ? TTF_RenderGlyph32_Blended(f, ch, white) : nullptr;
         if (gs) {
-            if (penX_ + gs->w + 1 > kAtlasSize) {
-                penX_ = 1;
-                penY_ += rowH_ + 1;
-                rowH_ = 0;
-            }
-            if (penY_ + gs->h + 1 <= kAtlasSize) {
-                SDL_Rect dst{penX_, penY_, gs->w, gs->h};
-                SDL_SetSurfaceBlendMode(gs, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(gs, nullptr, atlas_->surface(), &dst);
+            GlyphAtlas::Slot slot = GlyphAtlas::Shared().Place(gs);
+            if (slot.page) {
                 // The rendered glyph box spans the font's full ascent at x = 0 of the pen.
-                g.rect = {float(penX_), float(penY_), float(gs->w), float(gs->h)};
+                g.page = slot.page;
+                g.rect = slot.rect;
                 g.bearingX = 0;
                 g.top = ascent_;
                 g.valid = true;
-                penX_ += gs->w + 1;
-                rowH_ = std::max(rowH_, gs->h);
-                atlas_->MarkChanged();
             }
             SDL_FreeSurface(gs);
         }

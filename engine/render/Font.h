@@ -1,5 +1,5 @@
-// TrueType text through SDL2_ttf: glyphs are rasterised once per pixel size into a white glyph
-// atlas, so any colour and any amount of text draws as batched quads.
+// TrueType text through SDL2_ttf: glyphs are rasterised once per pixel size onto the shared white
+// glyph pages (GlyphAtlas), so any colour and any amount of text draws as batched quads.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,8 @@ enum class TextAlign { Left, Center, Right };
 class Font {
 public:
     struct Glyph {
-        Rect rect;           // pixels in the atlas (top-left origin)
+        const Texture* page = nullptr;  // the glyph page it lies on
+        Rect rect;           // pixels in the page (top-left origin)
         float bearingX = 0;  // pixels from the pen to the glyph's left edge
         float top = 0;       // pixels from the baseline up to the glyph's top edge
         float advance = 0;
@@ -37,7 +38,6 @@ public:
     [[nodiscard]] float ascent() const { return ascent_; }
     [[nodiscard]] float descent() const { return descent_; }  // negative, below the baseline
     [[nodiscard]] float lineHeight() const { return lineSkip_; }
-    [[nodiscard]] const Texture* atlas() const { return atlas_.get(); }
     // Rasterises on first use; an unknown character gives an invalid glyph (drawn as nothing).
     const Glyph& GetGlyph(char32_t ch);
     [[nodiscard]] float Kerning(char32_t prev, char32_t ch) const;
@@ -52,8 +52,6 @@ private:
     void* font_ = nullptr;  // TTF_Font*
     int size_ = 0;
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
-    std::unique_ptr<Texture> atlas_;
-    int penX_ = 1, penY_ = 1, rowH_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     Glyph ascii_[128];
     bool asciiDone_[128] = {};

@@ -41,6 +41,8 @@ RQ_PLUGIN(render, rq::RenderSystem::kOrder, [](rq::Engine& e, const rq::AppOptio
     g_system = std::make_unique<rq::RenderSystem>();
     ScheduleShots(*g_system, o);
     e.AddSystem(g_system.get(), rq::RenderSystem::kOrder);
+    // Plugins install before the first scene loads.
+    g_system->StartWindow();
 }, [] {
     if (g_system) g_system->Shutdown();
     g_system.reset();

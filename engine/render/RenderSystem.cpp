@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace rq {
 
@@ -22,6 +27,11 @@ Color FrameImage::At(int x, int y) const {
     const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
+
+namespace {
+// Taken when the library loads, before main: the origin of the first-present time.
+const auto g_processStart = std::chrono::steady_clock::now();
+}  // namespace
 
 RenderSystem::RenderSystem() = default;
 
@@ -41,6 +51,10 @@ void RenderSystem::Shutdown() {
         Failures::Report(Failure::Output);
     }
     shots_.clear();
+    if (!window_) {  // a renderer still being made is waited for, then destroyed
+        std::string ignored;
+        window_ = TakeWindowRenderer(ignored);
+    }
     if (window_) {
         TextureUploads::Unregister(window_);
         windowUploads_.reset();
@@ -59,13 +73,63 @@ void RenderSystem::Shutdown() {
     }
 }
 
+namespace {
+SDL_Renderer* MakeWindowRenderer(SDL_Window* win, std::string& error) {
+    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) error = SDL_GetError();
+    return r;
+}
+
+// The window's renderer being made on a worker (BeginWindowRenderer), taken by the render system.
+struct Making {
+    std::thread worker;
+    SDL_Renderer* made = nullptr;
+    std::string error;
+};
+Making& Pending() {
+    static Making m;
+    return m;
+}
+}  // namespace
+
+void RenderSystem::BeginWindowRenderer(SDL_Window* win) {
+    Making& m = Pending();
+    if (!win || m.worker.joinable()) return;
+    // Nothing on the main thread draws into the window until the first frame, which waits for
+    // this; the worker lets go of the OpenGL context so the main thread can take it.
+    m.worker = std::thread([&m, win] {
+        m.made = MakeWindowRenderer(win, m.error);
+        if (m.made) SDL_GL_MakeCurrent(win, nullptr);
+    });
+}
+
+SDL_Renderer* RenderSystem::TakeWindowRenderer(std::string& error) {
+    Making& m = Pending();
+    if (!m.worker.joinable()) return nullptr;
+    m.worker.join();
+    error = std::move(m.error);
+    m.error.clear();
+    return std::exchange(m.made, nullptr);
+}
+
+void RenderSystem::DiscardWindowRenderer() {
+    std::string ignored;
+    if (SDL_Renderer* r = TakeWindowRenderer(ignored)) SDL_DestroyRenderer(r);
+}
+
+void RenderSystem::StartWindow() {
+    if (Platform::window()) SpriteAtlas::SetReadAhead(true);
+}
+
 void RenderSystem::EnsureWindowRenderer() {
-    if (window_ || !Platform::window()) return;
-    auto* win = static_cast<SDL_Window*>(Platform::window());
-    window_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!window_) window_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) return;
+    std::string error;
+    window_ = TakeWindowRenderer(error);
+    if (!window_ && error.empty() && Platform::window())
+        window_ = MakeWindowRenderer(static_cast<SDL_Window*>(Platform::window()), error);
     if (!window_) {
-        Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+        if (!error.empty()) Log::Error("cannot create a renderer for the window: " + error);
         return;
     }
     windowUploads_ = std::make_unique<TextureUploads>(window_);
@@ -91,6 +155,16 @@ void RenderSystem::Render() {
     DrawFrame(window_, w, h);
     Camera::SetTargetSize(0, 0);
     SDL_RenderPresent(window_);
+    if (firstPresent_ == 0) {
+        firstPresent_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+        // tools/perf/startup.sh reads this line.
+        char line[64];
+        std::snprintf(line, sizeof line, "first frame presented %.3f s after start", firstPresent_);
+        Log::Info(line);
+        // Later scenes read their pages when first drawn; what the first one read and did not show goes.
+        SpriteAtlas::SetReadAhead(false);
+        SpriteAtlas::ReleaseUnusedPages();
+    }
 }
 
 void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace rq {
 
@@ -44,6 +45,17 @@ public:
 
     void Render() override;
     void Shutdown() override;
+    // Starts making the window's renderer on a worker, right after the window opens, so it is
+    // ready when the first frame draws; the render system takes it then.
+    static void BeginWindowRenderer(SDL_Window* window);
+    // Before the window closes: waits for a renderer begun and never taken (a run that stopped
+    // before drawing) and destroys it.
+    static void DiscardWindowRenderer();
+    // Called before the first scene loads: in a window, the pages the scene names are read on
+    // workers while it loads. A no-op without a window.
+    void StartWindow();
+    // Seconds from the start of the process to the first frame shown in the window; 0 before it.
+    [[nodiscard]] double firstPresentSeconds() const { return firstPresent_; }
 
     // Draws cameras then the overlay into any SDL renderer whose target is w x h pixels.
     void DrawFrame(SDL_Renderer* renderer, int w, int h);
@@ -74,6 +86,8 @@ public:
 
 private:
     void EnsureWindowRenderer();
+    // The renderer BeginWindowRenderer made (null, with the error when it failed, or when none was begun).
+    static SDL_Renderer* TakeWindowRenderer(std::string& error);
     void DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h);
     SDL_Renderer* Offscreen(int w, int h);
 
@@ -97,6 +111,7 @@ private:
     int lastOffscreen_ = 0;
     int64_t framesDrawn_ = 0;
     void AddFlushStats();
+    double firstPresent_ = 0;
 };
 
 }  // namespace rq

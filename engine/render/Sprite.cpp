@@ -20,6 +20,7 @@ struct AtlasStore {
     bool defaultLoaded = false;
     uint64_t generation = 1;
     std::vector<std::string> roots;  // asset roots the default index was read under
+    bool readAhead = false;
 };
 AtlasStore& Store() {
     static AtlasStore s;
@@ -241,6 +242,13 @@ void SpriteAtlas::Clear() {
 
 uint64_t SpriteAtlas::generation() { return Store().generation; }
 
+void SpriteAtlas::SetReadAhead(bool on) { Store().readAhead = on; }
+
+void SpriteAtlas::ReleaseUnusedPages() {
+    // An uploaded page has let its pixels go already; any still held were read for nothing.
+    for (auto& t : Store().textures) t->ReleasePixels();
+}
+
 std::vector<std::string> SpriteAtlas::Names() {
     EnsureDefault();
     std::vector<std::string> out;
@@ -268,7 +276,9 @@ void FieldTraits<SpriteRef>::Read(const Json& j, SpriteRef& v, LoadContext& c) {
     if (!detail::CheckKind(c, j.is_string(), "a sprite name", j)) return;
     v = SpriteRef(j.get<std::string>());
     // Missing art is reported but not fatal: the object still works, it just draws nothing.
-    if (!v.get()) Log::Warning(c.file + " " + c.PathString() + ": no sprite \"" + v.name() + "\" in the atlas");
+    const Sprite* sprite = v.get();
+    if (!sprite) Log::Warning(c.file + " " + c.PathString() + ": no sprite \"" + v.name() + "\" in the atlas");
+    else if (Store().readAhead && sprite->texture) sprite->texture->DecodeAsync();
 }
 
 }  // namespace rq

@@ -18,6 +18,39 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return c;
 }
+
+// Safe on any thread: SDL keeps its error text per thread, so it is taken along with the result.
+SDL_Surface* ReadImage(const std::string& path, std::string& error) {
+    SDL_Surface* s = ToRgba(IMG_Load(path.c_str()));
+    if (!s) error = IMG_GetError();
+    return s;
+}
+
+// The image library sets itself up on first use, which is not safe from two threads at once.
+void ImageLibraryReady() {
+    static const bool ready = [] {
+        IMG_Init(IMG_INIT_PNG);
+        return true;
+    }();
+    (void)ready;
+}
+
+SDL_Surface* Luminance(const SDL_Surface* src) {
+    const int w = src->w, h = src->h;
+    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!g) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
+        uint8_t* dst = static_cast<uint8_t*>(g->pixels) + y * g->pitch;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* s = row + x * 4;
+            auto l = uint8_t((299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000);
+            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = l;
+            dst[x * 4 + 3] = s[3];
+        }
+    }
+    return g;
+}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
@@ -30,6 +63,10 @@ Texture::Texture(SDL_Surface* surface, std::string name)
 }
 
 Texture::~Texture() {
+    if (pending_.valid()) {
+        Decoded d = pending_.get();
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -39,7 +76,9 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path) {
         Log::Warning("cannot read image " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    return std::make_unique<Texture>(s, path);
+    auto t = std::make_unique<Texture>(s, path);
+    if (t->surface_) t->lazyPath_ = path;  // read again after an upload lets the pixels go
+    return t;
 }
 
 std::unique_ptr<Texture> Texture::Lazy(const std::string& path, int width, int height) {
@@ -52,17 +91,58 @@ std::unique_ptr<Texture> Texture::Lazy(const std::string& path, int width, int h
     return t;
 }
 
+void Texture::DecodeAsync() const {
+    if (surface_ || pending_.valid() || lazyPath_.empty() || failed_) return;
+    ImageLibraryReady();
+    pending_ = std::async(std::launch::async, [path = lazyPath_] {
+        Decoded d{nullptr, {}};
+        d.surface = ReadImage(path, d.error);
+        return d;
+    });
+}
+
+void Texture::DecodeAll(const std::vector<const Texture*>& textures) {
+    for (const Texture* t : textures) t->DecodeAsync();
+    for (const Texture* t : textures) (void)t->surface();
+}
+
 void Texture::LoadNow() const {
-    std::string path = std::move(lazyPath_);
-    lazyPath_.clear();  // one attempt: a missing file is reported once, then draws nothing
-    SDL_Surface* s = ToRgba(IMG_Load(path.c_str()));
-    if (!s) {
-        Log::Warning("cannot read image " + path + ": " + IMG_GetError());
+    SDL_Surface* s = nullptr;
+    if (grayOf_) {
+        // Made from the original; pixels read only for this are let go again.
+        const bool had = grayOf_->hasPixels();
+        if (SDL_Surface* src = grayOf_->surface()) s = Luminance(src);
+        if (!had) grayOf_->ReleasePixels();
+        if (!s) failed_ = true;
+        surface_ = s;
         return;
     }
-    if (s->w != width_ || s->h != height_) Log::Warning("image " + path + " is not the size its atlas says");
+    std::string error;
+    if (pending_.valid()) {
+        Decoded d = pending_.get();
+        s = d.surface;
+        error = std::move(d.error);
+    } else {
+        s = ReadImage(lazyPath_, error);
+    }
+    if (!s) {
+        failed_ = true;  // one attempt: a missing file is reported once, then draws nothing
+        Log::Warning("cannot read image " + lazyPath_ + ": " + error);
+        return;
+    }
+    if (s->w != width_ || s->h != height_) Log::Warning("image " + lazyPath_ + " is not the size its atlas says");
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     surface_ = s;
+}
+
+void Texture::ReleasePixels() const {
+    if (!reloadable()) return;
+    if (pending_.valid()) {
+        Decoded d = pending_.get();
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 std::unique_ptr<Texture> Texture::Solid(int w, int h, uint32_t rgba) {
@@ -80,21 +160,24 @@ std::unique_ptr<Texture> Texture::Solid(int w, int h, uint32_t rgba) {
 }
 
 const Texture* Texture::Grayscale() const {
-    if (gray_ && grayVersion_ == version_) return gray_.get();
-    if (!surface()) return this;
-    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height_; ++y) {
-        const uint8_t* src = static_cast<const uint8_t*>(surface()->pixels) + y * surface()->pitch;
-        uint8_t* dst = static_cast<uint8_t*>(g->pixels) + y * g->pitch;
-        for (int x = 0; x < width_; ++x) {
-            const uint8_t* s = src + x * 4;
-            auto l = uint8_t((299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000);
-            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = l;
-            dst[x * 4 + 3] = s[3];
-        }
+    if (!gray_) {
+        if (!hasPixels() && !reloadable()) return this;
+        std::unique_ptr<Texture> g(new Texture());
+        g->name_ = name_ + "#gray";
+        g->grayOf_ = this;
+        g->width_ = width_;
+        g->height_ = height_;
+        g->uid_ = g_nextUid++;
+        gray_ = std::move(g);
+        grayVersion_ = version_;
+    } else if (grayVersion_ != version_) {
+        // The original changed (a glyph page that got new glyphs): make the copy again.
+        if (gray_->surface_) SDL_FreeSurface(gray_->surface_);
+        gray_->surface_ = nullptr;
+        gray_->failed_ = false;
+        gray_->MarkChanged();
+        grayVersion_ = version_;
     }
-    gray_ = std::make_unique<Texture>(g, name_ + "#gray");
-    grayVersion_ = version_;
     return gray_.get();
 }
 

@@ -1,10 +1,14 @@
-// Pixels kept in memory (an SDL surface in RGBA32) and uploaded lazily into every SDL renderer
-// that draws them, so the window and the off-screen renderer can share one atlas.
+// Pixels (an SDL surface in RGBA32) uploaded lazily into every SDL renderer that draws them, so
+// the window and the off-screen renderer share one atlas. Pixels that can be made again (an image
+// file, the grayscale copy of one) are let go once a renderer holds its copy and read again only if
+// another renderer asks for them; pixels made in code (glyph pages, solids) stay.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -29,9 +33,19 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] SDL_Surface* surface() const {
-        if (!surface_ && !lazyPath_.empty()) LoadNow();
+        if (!surface_ && reloadable()) LoadNow();
         return surface_;
     }
+    // Whether the pixels can be made again after ReleasePixels.
+    [[nodiscard]] bool reloadable() const { return (!lazyPath_.empty() || grayOf_) && !failed_; }
+    // Whether pixels are held in memory (a read still running on a worker counts).
+    [[nodiscard]] bool hasPixels() const { return surface_ != nullptr || pending_.valid(); }
+    // Frees the pixels of a reloadable texture (no-op otherwise); the next surface() makes them again.
+    void ReleasePixels() const;
+    // Starts reading the image of a lazy texture on a worker thread; surface() then waits for it.
+    void DecodeAsync() const;
+    // Reads the images of every lazy texture in the list at once, one worker each.
+    static void DecodeAll(const std::vector<const Texture*>& textures);
     [[nodiscard]] const std::string& name() const { return name_; }
     // Unique for the process (never reused), so caches keyed by it cannot mistake a new texture for a gone one.
     [[nodiscard]] uint64_t uid() const { return uid_; }
@@ -46,7 +60,14 @@ private:
     Texture() = default;
     void LoadNow() const;
     mutable SDL_Surface* surface_ = nullptr;
-    mutable std::string lazyPath_;
+    std::string lazyPath_;                    // the image file the pixels come from, if any
+    const Texture* grayOf_ = nullptr;         // the picture a grayscale copy is made from
+    struct Decoded {
+        SDL_Surface* surface;
+        std::string error;
+    };
+    mutable std::future<Decoded> pending_;    // a read running on a worker
+    mutable bool failed_ = false;             // a missing file is reported once, then draws nothing
     std::string name_;
     int width_ = 0, height_ = 0;
     uint64_t uid_ = 0;

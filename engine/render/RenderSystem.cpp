@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -96,6 +97,10 @@ Making& Pending() {
 void RenderSystem::BeginWindowRenderer(SDL_Window* win) {
     Making& m = Pending();
     if (!win || m.worker.joinable()) return;
+    // Only where a context may move between threads as SDL's GL renderer does it (X11, where it is
+    // measured); elsewhere (phones, other desktops) the first frame makes it on the main thread.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return;
     // Nothing on the main thread draws into the window until the first frame, which waits for
     // this; the worker lets go of the OpenGL context so the main thread can take it.
     m.worker = std::thread([&m, win] {

@@ -20,6 +20,7 @@
 #include "app/rollquest/Options.h"
 #include "app/rollquest/Preflight.h"
 #include "app/rollquest/RunStats.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
@@ -111,6 +112,8 @@ SDL_Window* OpenWindow(const rq::AppOptions& options) {
         std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
         return nullptr;
     }
+    // The sound device opens while the window opens and the first scene loads.
+    rq::Audio::BeginOpen();
     // An OpenGL window from the start: the renderer would otherwise destroy and remake the window
     // to get one. Without OpenGL, a plain window (drawn by the software renderer).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -121,6 +124,7 @@ SDL_Window* OpenWindow(const rq::AppOptions& options) {
                                   options.height, flags);
     if (!window) {
         std::fprintf(stderr, "rollquest: cannot open a window (%s)\n", SDL_GetError());
+        rq::Audio::Shutdown();
         SDL_Quit();
         return nullptr;
     }

@@ -29,6 +29,11 @@ namespace Audio {
 // Picks the backend once: silent when headless or when the sound device cannot be opened (no sound
 // card in CI), with one warning line. Called by the audio plugin when the app starts.
 void Start(bool headless);
+// Starts opening the sound device on a worker: with no sound card, probing the drivers takes about
+// as long as opening the window and loading the first scene, which it then overlaps. Call from the
+// main thread once SDL's video and events are up; Start takes the result over and the first
+// Device() waits for it (on the main thread, which is the only one that plays sounds).
+void BeginOpen();
 void Shutdown();
 // The current device; a silent one until Start chose otherwise.
 AudioDevice& Device();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
@@ -181,6 +182,43 @@ TEST(AudioStart, FallsBackToSilenceWithOneWarning) {
     EXPECT_STREQ(rq::Audio::Device().name(), "silent");
     EXPECT_EQ(warnings.size(), 1u);
     rq::Audio::Shutdown();
+    rq::Log::SetSink({});
+}
+
+// Opening on a worker ends where opening at once would: the real device when there is one, one
+// warning and silence when there is none, and nothing left open when the run is headless after all.
+TEST(AudioStart, ADeviceOpenedAheadIsTheOneTheFirstSoundGets) {
+    std::vector<std::string> warnings;
+    rq::Log::SetSink([&](rq::LogLevel, const std::string& m) { warnings.push_back(m); });
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    rq::Audio::BeginOpen();
+    rq::Audio::Start(false);
+    const bool opened = std::string(rq::Audio::Device().name()) == "SDL_mixer";
+    rq::Audio::Shutdown();
+    if (!opened) GTEST_SKIP() << "SDL dummy audio unavailable";
+    EXPECT_TRUE(warnings.empty());
+
+    // Asked ahead, then the run is headless: silent, and the opened device is closed again.
+    rq::Audio::BeginOpen();
+    rq::Audio::Start(true);
+    EXPECT_STREQ(rq::Audio::Device().name(), "silent");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    rq::Audio::Shutdown();
+
+    // No device to be had: the same single warning as opening at once.
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    rq::Audio::BeginOpen();
+    rq::Audio::Start(false);
+    EXPECT_STREQ(rq::Audio::Device().name(), "silent");
+    EXPECT_EQ(warnings.size(), 1u);
+    // Shut down while still opening: waits for the worker, leaves nothing behind.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rq::Audio::BeginOpen();
+    rq::Audio::Shutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ::unsetenv("SDL_AUDIODRIVER");
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     rq::Log::SetSink({});
 }
 

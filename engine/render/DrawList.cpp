@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/Font.h"
+#include "engine/render/GrayPages.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -109,8 +110,33 @@ bool DrawList::Visible(const Rect& r) const {
     return !Misses(Box::Of(p, 4));
 }
 
+const Texture* DrawList::ToGray(const Texture* texture, size_t firstVertex) {
+    GrayPages* gray = texture->Grayscale();
+    if (!gray || firstVertex >= vertices_.size()) return texture;
+    // The texels the call samples, one more on each side for linear filtering, are what is copied.
+    const float w = float(texture->width()), h = float(texture->height());
+    float u0 = kInf, v0 = kInf, u1 = -kInf, v1 = -kInf;
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        const DrawVertex& d = vertices_[i];
+        u0 = std::min(u0, d.u * w), u1 = std::max(u1, d.u * w);
+        v0 = std::min(v0, d.v * h), v1 = std::max(v1, d.v * h);
+    }
+    const int iw = texture->width(), ih = texture->height();
+    const int x0 = std::clamp(int(std::floor(u0)) - 1, 0, iw), x1 = std::clamp(int(std::ceil(u1)) + 1, 0, iw);
+    const int y0 = std::clamp(int(std::floor(v0)) - 1, 0, ih), y1 = std::clamp(int(std::ceil(v1)) + 1, 0, ih);
+    const GrayPages::Place at = gray->Find(x0, y0, x1, y1);
+    // Same texel, same fraction: the page's side is a power of two and the offset whole.
+    const float pw = float(at.page->width()), ph = float(at.page->height());
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        DrawVertex& d = vertices_[i];
+        d.u = (d.u * w + float(at.dx)) / pw;
+        d.v = (d.v * h + float(at.dy)) / ph;
+    }
+    return at.page;
+}
+
 DrawList::Item& DrawList::Begin(const Texture* texture, size_t firstVertex) {
-    if (grayscale_ && texture) texture = texture->Grayscale();
+    if (grayscale_ && texture) texture = ToGray(texture, firstVertex);
     int clip = clipStack_.empty() ? 0 : clipStack_.back();
     if (!items_.empty()) {
         Item& last = items_.back();
@@ -364,6 +390,11 @@ void DrawList::Flush(SDL_Renderer* renderer) {
     }
     if (renderer) SDL_RenderSetClipRect(renderer, nullptr);
     Clear();
+}
+
+void DrawList::ReadAhead() const {
+    for (const Item& it : items_)
+        if (it.texture) it.texture->DecodeAsync();
 }
 
 // --- uploads ---------------------------------------------------------------------------------

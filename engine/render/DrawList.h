@@ -54,6 +54,9 @@ public:
     void SetTransform(const Affine2D& m) { transform_ = m; }
     [[nodiscard]] const Affine2D& transform() const { return transform_; }
     void SetSort(int layer, int order, float depth = 0.0f);
+    // Starts reading on workers the images of every texture queued so far that has none in memory,
+    // without drawing anything.
+    void ReadAhead() const;
     // The grayscale material: textures are drawn in luminance.
     void SetGrayscale(bool on) { grayscale_ = on; }
     [[nodiscard]] bool grayscale() const { return grayscale_; }
@@ -128,6 +131,9 @@ private:
         static Box Of(const Vector2* p, int n);
     };
     // The item the vertices queued from `firstVertex` on belong to (a new one or the last extended).
+    // For the grayscale material: the grey page that holds what the call's vertices sample, their
+    // texture coordinates moved into it.
+    const Texture* ToGray(const Texture* texture, size_t firstVertex);
     Item& Begin(const Texture* texture, size_t firstVertex);
     void PushPixel(Vector2 pixel, Color c, float u, float v);
     void UpdateView();

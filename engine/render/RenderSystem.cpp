@@ -124,7 +124,34 @@ void RenderSystem::DiscardWindowRenderer() {
 }
 
 void RenderSystem::StartWindow() {
-    if (Platform::window()) SpriteAtlas::SetReadAhead(true);
+    readAhead_ = Platform::window() != nullptr;
+    if (readAhead_) SpriteAtlas::SetReadAhead(true);
+}
+
+void RenderSystem::BeginFrame() {
+    // As early in the first frame as its scene is there, so the reads overlap the frame's work.
+    if (readAhead_ && !window_ && !Camera::All().empty()) {
+        readAhead_ = false;
+        ReadAheadFirstFrame();
+    }
+}
+
+void RenderSystem::ReadAheadFirstFrame() {
+    // The first frame's draw calls are made once without drawing, so that the pages it shows and
+    // content did not name (sprites chosen in code) are read on workers while the frame runs and
+    // the window's renderer is being finished.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(Platform::window()), &w, &h);
+    if (w <= 0 || h <= 0) return;
+    Camera::SetTargetSize(w, h);
+    list_.SetCullRect(Rect{0, 0, float(w), float(h)});
+    cameras_.assign(Camera::All().begin(), Camera::All().end());
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) Submit(*c, w, h);
+    overlay_.Invoke(list_, w, h);
+    list_.ReadAhead();
+    list_.Clear();
+    Camera::SetTargetSize(0, 0);
 }
 
 void RenderSystem::EnsureWindowRenderer() {
@@ -152,6 +179,10 @@ void RenderSystem::Render() {
         else
             Failures::Report(Failure::Output);
     }
+    if (readAhead_ && !window_) {
+        readAhead_ = false;
+        ReadAheadFirstFrame();
+    }
     EnsureWindowRenderer();
     if (!window_) return;
     int w = 0, h = 0;
@@ -178,6 +209,12 @@ void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {
         SDL_SetRenderDrawColor(r, uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255);
         SDL_RenderClear(r);
     }
+    Submit(cam, w, h);
+    list_.Flush(r);
+    AddFlushStats();
+}
+
+void RenderSystem::Submit(Camera& cam, int w, int h) {
     float ppu = float(h) / (2.0f * std::max(cam.orthographicSize(), 1e-6f));
     RenderContext ctx{list_, cam.WorldToPixels(w, h), cam.ViewRect(), ppu, &cam};
     int mask = cam.cullingMask();
@@ -187,8 +224,6 @@ void RenderSystem::DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h) {
         if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
         rd->Draw(ctx);
     }
-    list_.Flush(r);
-    AddFlushStats();
 }
 
 void RenderSystem::AddFlushStats() {

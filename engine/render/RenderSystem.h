@@ -43,6 +43,7 @@ public:
     // The system plugged into the running engine, if any.
     [[nodiscard]] static RenderSystem* Get();
 
+    void BeginFrame() override;
     void Render() override;
     void Shutdown() override;
     // Starts making the window's renderer on a worker, right after the window opens, so it is
@@ -89,6 +90,10 @@ private:
     // The renderer BeginWindowRenderer made (null, with the error when it failed, or when none was begun).
     static SDL_Renderer* TakeWindowRenderer(std::string& error);
     void DrawCamera(Camera& cam, SDL_Renderer* r, int w, int h);
+    // Queues what a camera shows into the draw list.
+    void Submit(Camera& cam, int w, int h);
+    void ReadAheadFirstFrame();
+    bool readAhead_ = false;  // a window's first frame reads its pages ahead
     SDL_Renderer* Offscreen(int w, int h);
 
     SDL_Renderer* window_ = nullptr;

@@ -268,6 +268,12 @@ const Sprite* SpriteRef::get() const {
     return cached_;
 }
 
+namespace {
+// A sprite named as one entry of a list is one of several choices (the menu's island for each
+// map), of which a frame shows one at most: reading its page ahead would be for nothing.
+bool InList(const LoadContext& c) { return !c.path.empty() && !c.path.back().empty() && c.path.back()[0] == '['; }
+}  // namespace
+
 void FieldTraits<SpriteRef>::Read(const Json& j, SpriteRef& v, LoadContext& c) {
     if (j.is_null()) {
         v = SpriteRef();
@@ -278,7 +284,7 @@ void FieldTraits<SpriteRef>::Read(const Json& j, SpriteRef& v, LoadContext& c) {
     // Missing art is reported but not fatal: the object still works, it just draws nothing.
     const Sprite* sprite = v.get();
     if (!sprite) Log::Warning(c.file + " " + c.PathString() + ": no sprite \"" + v.name() + "\" in the atlas");
-    else if (Store().readAhead && sprite->texture) sprite->texture->DecodeAsync();
+    else if (Store().readAhead && sprite->texture && !InList(c)) sprite->texture->DecodeAsync();
 }
 
 }  // namespace rq

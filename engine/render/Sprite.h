@@ -45,8 +45,9 @@ public:
     // Forgets everything (tests switching asset roots). Handles look their sprite up again.
     static void Clear();
     [[nodiscard]] static uint64_t generation();
-    // While on, a sprite named by content starts reading its page on a worker at once, so pages a
-    // scene shows are ready by its first frame (the window turns it on for the first scene only).
+    // While on, a sprite named by content (other than as an entry of a list) starts reading its
+    // page on a worker at once, so pages a scene shows are ready by its first frame (the window
+    // turns it on for the first scene only).
     static void SetReadAhead(bool on);
     // Lets go of page pixels read ahead that no renderer took.
     static void ReleaseUnusedPages();

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/render/GrayPages.h"
 
 namespace rq {
 
@@ -35,26 +36,10 @@ void ImageLibraryReady() {
     (void)ready;
 }
 
-SDL_Surface* Luminance(const SDL_Surface* src) {
-    const int w = src->w, h = src->h;
-    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!g) return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
-        uint8_t* dst = static_cast<uint8_t*>(g->pixels) + y * g->pitch;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* s = row + x * 4;
-            auto l = uint8_t((299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000);
-            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = l;
-            dst[x * 4 + 3] = s[3];
-        }
-    }
-    return g;
-}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface_(ToRgba(surface)), name_(std::move(name)), uid_(g_nextUid++) {
+    : surface_(ToRgba(surface)), name_(std::move(name)), uid_(NextUid()) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
@@ -87,7 +72,7 @@ std::unique_ptr<Texture> Texture::Lazy(const std::string& path, int width, int h
     t->lazyPath_ = path;
     t->width_ = width;
     t->height_ = height;
-    t->uid_ = g_nextUid++;
+    t->uid_ = NextUid();
     return t;
 }
 
@@ -111,7 +96,7 @@ void Texture::LoadNow() const {
     if (grayOf_) {
         // Made from the original; pixels read only for this are let go again.
         const bool had = grayOf_->hasPixels();
-        if (SDL_Surface* src = grayOf_->surface()) s = Luminance(src);
+        s = grayOf_->gray_->Paint(grayPage_);
         if (!had) grayOf_->ReleasePixels();
         if (!s) failed_ = true;
         surface_ = s;
@@ -159,26 +144,14 @@ std::unique_ptr<Texture> Texture::Solid(int w, int h, uint32_t rgba) {
     return std::make_unique<Texture>(s, "solid");
 }
 
-const Texture* Texture::Grayscale() const {
+GrayPages* Texture::Grayscale() const {
     if (!gray_) {
-        if (!hasPixels() && !reloadable()) return this;
-        std::unique_ptr<Texture> g(new Texture());
-        g->name_ = name_ + "#gray";
-        g->grayOf_ = this;
-        g->width_ = width_;
-        g->height_ = height_;
-        g->uid_ = g_nextUid++;
-        gray_ = std::move(g);
-        grayVersion_ = version_;
-    } else if (grayVersion_ != version_) {
-        // The original changed (a glyph page that got new glyphs): make the copy again.
-        if (gray_->surface_) SDL_FreeSurface(gray_->surface_);
-        gray_->surface_ = nullptr;
-        gray_->failed_ = false;
-        gray_->MarkChanged();
-        grayVersion_ = version_;
+        if (!hasPixels() && !reloadable()) return nullptr;
+        gray_ = std::make_unique<GrayPages>(*this);
     }
     return gray_.get();
 }
+
+uint64_t Texture::NextUid() { return g_nextUid++; }
 
 }  // namespace rq

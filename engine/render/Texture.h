@@ -1,7 +1,7 @@
 // Pixels (an SDL surface in RGBA32) uploaded lazily into every SDL renderer that draws them, so
 // the window and the off-screen renderer share one atlas. Pixels that can be made again (an image
-// file, the grayscale copy of one) are let go once a renderer holds its copy and read again only if
-// another renderer asks for them; pixels made in code (glyph pages, solids) stay.
+// file, the grey copies made from one) are let go once a renderer holds its copy and read again
+// only if another renderer asks for them; pixels made in code (glyph pages, solids) stay.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 struct SDL_Surface;
 
 namespace rq {
+
+class GrayPages;
 
 class Texture {
 public:
@@ -53,15 +55,19 @@ public:
     [[nodiscard]] uint32_t version() const { return version_; }
     void MarkChanged() { ++version_; }
 
-    // The same picture in luminance (the grayscale material), made on first request.
-    [[nodiscard]] const Texture* Grayscale() const;
+    // The grey copies of this texture's regions (the grayscale material); null when the texture
+    // has no pixels to copy.
+    [[nodiscard]] GrayPages* Grayscale() const;
 
 private:
+    friend class GrayPages;
     Texture() = default;
+    static uint64_t NextUid();
     void LoadNow() const;
     mutable SDL_Surface* surface_ = nullptr;
     std::string lazyPath_;                    // the image file the pixels come from, if any
-    const Texture* grayOf_ = nullptr;         // the picture a grayscale copy is made from
+    const Texture* grayOf_ = nullptr;         // for a grey page: the texture it copies regions of
+    int grayPage_ = 0;                        // and which of its grey pages this is
     struct Decoded {
         SDL_Surface* surface;
         std::string error;
@@ -72,8 +78,7 @@ private:
     int width_ = 0, height_ = 0;
     uint64_t uid_ = 0;
     uint32_t version_ = 0;
-    mutable std::unique_ptr<Texture> gray_;
-    mutable uint32_t grayVersion_ = 0;
+    mutable std::unique_ptr<GrayPages> gray_;
 };
 
 }  // namespace rq

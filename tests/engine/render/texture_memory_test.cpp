@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RenderTestUtil.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/GrayPages.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -87,8 +90,72 @@ TEST_F(TextureMemory, GrayscaleCopyIsMadeFromAReleasedPageAndLetGoToo) {
     const float l = 299.0f / 1000.0f;  // the luminance of pure red
     EXPECT_TRUE(Near(Shot(64, 64).At(32, 32), {l, l, l, 1}));
     EXPECT_FALSE(page->hasPixels()) << "read only to make the copy";
-    EXPECT_FALSE(page->Grayscale()->hasPixels()) << "the copy is uploaded and can be made again";
+    ASSERT_EQ(page->Grayscale()->pageCount(), 1u);
+    EXPECT_FALSE(page->Grayscale()->page(0).hasPixels()) << "the copy is uploaded and can be made again";
     EXPECT_TRUE(Near(Shot(32, 32).At(16, 16), {l, l, l, 1})) << "a new renderer makes the copy again";
+}
+
+TEST_F(TextureMemory, GreyCopiesHoldOnlyTheRegionsDrawnGrey) {
+    // A wide page, blue but for two small sprites: red and green.
+    auto page = rq::Texture::Solid(600, 300, 0x0000FFFFu);
+    const rq::Texture* tex = page.get();
+    SDL_Surface* px = page->surface();
+    SDL_Rect redRect{10, 20, 20, 20}, greenRect{500, 250, 16, 16};
+    SDL_FillRect(px, &redRect, SDL_MapRGBA(px->format, 255, 0, 0, 255));
+    SDL_FillRect(px, &greenRect, SDL_MapRGBA(px->format, 0, 255, 0, 255));
+    auto add = [&](const char* name, const SDL_Rect& r, std::unique_ptr<rq::Texture> owned) {
+        rq::Sprite s;
+        s.name = name;
+        s.texture = tex;
+        s.rect = {float(r.x), float(r.y), float(r.w), float(r.h)};
+        s.pixelsPerUnit = float(r.w) / 4.0f;
+        rq::SpriteAtlas::Add(std::move(s), std::move(owned));
+    };
+    add("red", redRect, std::move(page));
+    add("green", greenRect, nullptr);
+    MakeCamera(0, 0, 5);
+    auto* red = rq::GameObject::Create("red")->AddComponent<rq::SpriteRenderer>();
+    red->SetSprite("red");
+    red->transform()->SetPosition({3, 0, 0});
+    red->SetMaterial(rq::Material::Grayscale());
+    auto* green = rq::GameObject::Create("green")->AddComponent<rq::SpriteRenderer>();
+    green->SetSprite("green");
+    green->transform()->SetPosition({-3, 0, 0});
+    green->SetMaterial(rq::Material::Grayscale());
+
+    const rq::FrameImage shot = Shot(100, 100);
+    const float r = 299.0f / 1000.0f, g = 587.0f / 1000.0f;
+    // Each sprite spans 4 of the view's 10 units (40 pixels), none of the blue around it in the
+    // page showing at its edges.
+    for (int x : {61, 70, 80, 90, 98}) EXPECT_TRUE(Near(shot.At(x, 50), {r, r, r, 1})) << x;
+    EXPECT_TRUE(Near(shot.At(80, 31), {r, r, r, 1}));
+    EXPECT_TRUE(Near(shot.At(80, 68), {r, r, r, 1}));
+    for (int x : {1, 20, 39}) EXPECT_TRUE(Near(shot.At(x, 50), {g, g, g, 1})) << x;
+    EXPECT_TRUE(Near(shot.At(50, 50), {0, 0, 0, 1})) << "nothing but the sprites is drawn";
+
+    rq::GrayPages* grey = tex->Grayscale();
+    ASSERT_NE(grey, nullptr);
+    ASSERT_EQ(grey->pageCount(), 1u) << "both sprites share one small page";
+    EXPECT_EQ(grey->page(0).width(), rq::GrayPages::kPageSize);
+    EXPECT_EQ(grey->page(0).height(), rq::GrayPages::kPageSize);
+    EXPECT_LT(grey->page(0).width() * grey->page(0).height(), tex->width() * tex->height());
+    (void)Shot(100, 100);
+    EXPECT_EQ(grey->pageCount(), 1u) << "drawn again from the same regions";
+    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+}
+
+TEST_F(TextureMemory, AGreyRegionLargerThanAPageGetsAPageOfItsOwn) {
+    auto page = rq::Texture::Solid(400, 300, 0xFF0000FFu);
+    const rq::Texture* tex = page.get();
+    auto* sr = Show("big", std::move(page));
+    sr->SetMaterial(rq::Material::Grayscale());
+    MakeCamera(0, 0, 5);
+    const float l = 299.0f / 1000.0f;
+    EXPECT_TRUE(Near(Shot(64, 64).At(32, 32), {l, l, l, 1}));
+    rq::GrayPages* grey = tex->Grayscale();
+    ASSERT_EQ(grey->pageCount(), 1u);
+    EXPECT_EQ(grey->page(0).width(), 512) << "the next power of two that holds it";
+    EXPECT_EQ(grey->page(0).height(), 512);
 }
 
 TEST_F(TextureMemory, PixelsMadeInCodeStayAfterUpload) {
@@ -135,30 +202,48 @@ TEST_F(TextureMemory, PagesReadTogetherMatchAndAMissingOneIsReportedOnce) {
     abandoned.reset();
 }
 
-TEST_F(TextureMemory, WhileReadingAheadContentStartsItsPagesAndUnshownOnesAreLetGo) {
+TEST_F(TextureMemory, ReadingAheadStartsThePagesAFrameShowsAndUnshownOnesAreLetGo) {
     WritePng("a.png", 8, 8, 0xFF0000FFu);
     WritePng("b.png", 8, 8, 0x0000FFFFu);
     WritePng("c.png", 8, 8, 0x00FF00FFu);
-    std::ofstream(dir / "atlas.json") << R"({"pages": ["a.png", "b.png", "c.png"], "pageSizes": [[8, 8], [8, 8], [8, 8]],
+    WritePng("d.png", 8, 8, 0xFFFFFFFFu);
+    std::ofstream(dir / "atlas.json") << R"({"pages": ["a.png", "b.png", "c.png", "d.png"],
+      "pageSizes": [[8, 8], [8, 8], [8, 8], [8, 8]],
       "sprites": {"a": {"page": 0, "w": 8, "h": 8, "ppu": 2}, "b": {"page": 1, "w": 8, "h": 8, "ppu": 2},
-                  "c": {"page": 2, "w": 8, "h": 8, "ppu": 2}}})";
+                  "c": {"page": 2, "w": 8, "h": 8, "ppu": 2}, "d": {"page": 3, "w": 8, "h": 8, "ppu": 2}}})";
     ASSERT_TRUE(rq::SpriteAtlas::LoadIndex((dir / "atlas.json").string()));
     const rq::Texture* a = rq::SpriteAtlas::Find("a")->texture;
     const rq::Texture* b = rq::SpriteAtlas::Find("b")->texture;
     const rq::Texture* c = rq::SpriteAtlas::Find("c")->texture;
-    auto read = [](const char* name) {
+    const rq::Texture* d = rq::SpriteAtlas::Find("d")->texture;
+    auto read = [](const char* name, bool inList) {
         rq::LoadContext ctx;
+        rq::LoadContext::Scope field(ctx, "_sprites");
+        std::optional<rq::LoadContext::Scope> entry;
+        if (inList) entry.emplace(ctx, "[1]");
         rq::SpriteRef ref;
         rq::FieldTraits<rq::SpriteRef>::Read(rq::Json(name), ref, ctx);
-        return ref;
     };
-    (void)read("c");
+    read("c", false);
     EXPECT_FALSE(c->hasPixels()) << "off by default: a page is read when first drawn";
 
     rq::SpriteAtlas::SetReadAhead(true);
-    (void)read("a");
-    (void)read("b");
+    read("b", false);
+    read("c", true);
     rq::SpriteAtlas::SetReadAhead(false);
+    EXPECT_TRUE(b->hasPixels()) << "a sprite content names is read ahead";
+    EXPECT_FALSE(c->hasPixels()) << "one of a list of choices is not";
+
+    // What a frame queues is read ahead without drawing; what it culls is not.
+    rq::DrawList list;
+    list.SetCullRect(rq::Rect{0, 0, 64, 64});
+    list.Sprite(*rq::SpriteAtlas::Find("a"), rq::Rect{0, 0, 8, 8}, {1, 1, 1, 1});
+    list.Sprite(*rq::SpriteAtlas::Find("d"), rq::Rect{-100, -100, 8, 8}, {1, 1, 1, 1});
+    list.ReadAhead();
+    list.Clear();
+    EXPECT_TRUE(a->hasPixels());
+    EXPECT_FALSE(d->hasPixels()) << "off the view";
+
     MakeCamera(0, 0, 5);
     auto* sr = rq::GameObject::Create("a")->AddComponent<rq::SpriteRenderer>();
     sr->SetSprite("a");
@@ -167,7 +252,6 @@ TEST_F(TextureMemory, WhileReadingAheadContentStartsItsPagesAndUnshownOnesAreLet
     EXPECT_TRUE(b->hasPixels()) << "read ahead, not drawn";
     rq::SpriteAtlas::ReleaseUnusedPages();
     EXPECT_FALSE(b->hasPixels());
-    EXPECT_FALSE(c->hasPixels());
     sr->SetSprite("b");
     EXPECT_TRUE(Near(Shot(64, 64).At(32, 32), {0, 0, 1, 1})) << "a released page is read again when drawn";
     EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);

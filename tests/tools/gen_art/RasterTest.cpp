@@ -177,6 +177,23 @@ TEST(Atlas, PackingHasNoOverlapsAndStaysInsideItsPages) {
     }
 }
 
+// Every page pixel is held by the graphics driver while the page is in use: the packing must not
+// leave a third of a page empty. The sizes are those of a map theme's page, which a page width
+// picked near the square root of the area packed into 1840 x 1004 (35 % more than needed).
+TEST(Atlas, PagesWasteLittleArea) {
+    const std::vector<PackItem> theme = {{1024, 384}, {1024, 384}, {16, 512}, {160, 104}, {64, 92}, {100, 76},
+                                         {256, 256}, {256, 96},   {384, 296}, {64, 96},   {64, 64}, {256, 48}};
+    long long cells = 0;
+    for (const PackItem& it : theme) cells += (long long)(it.w + 2 * kPadding) * (it.h + 2 * kPadding);
+    PackResult r = PackShelves(theme);
+    ASSERT_EQ(r.pageSizes.size(), 1u);
+    const long long page = (long long)r.pageSizes[0][0] * r.pageSizes[0][1];
+    EXPECT_LT(page, cells * 13 / 10) << r.pageSizes[0][0] << " x " << r.pageSizes[0][1];
+    // Deterministic: the same sprites give the same pages.
+    PackResult again = PackShelves(theme);
+    EXPECT_EQ(again.pageSizes, r.pageSizes);
+}
+
 TEST(Atlas, ExtrudesEdgesIntoThePadding) {
     std::vector<AtlasSprite> sprites(2);
     for (int k = 0; k < 2; ++k) {

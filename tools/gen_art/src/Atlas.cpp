@@ -12,12 +12,6 @@ namespace {
 
 int RoundUp(int v, int m) { return (v + m - 1) / m * m; }
 
-int NextPow2(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
-}
-
 }  // namespace
 
 PackResult PackShelves(const std::vector<PackItem>& items, int maxSize, int pad) {
@@ -30,38 +24,53 @@ PackResult PackShelves(const std::vector<PackItem>& items, int maxSize, int pad)
         if (items[a].h != items[b].h) return items[a].h > items[b].h;
         return items[a].w > items[b].w;
     });
-    long long area = 0;
     int widest = 0;
     for (const auto& it : items) {
         if (it.w + 2 * pad > maxSize || it.h + 2 * pad > maxSize)
             throw std::runtime_error("sprite larger than an atlas page");
-        area += (long long)(it.w + 2 * pad) * (it.h + 2 * pad);
         widest = std::max(widest, it.w + 2 * pad);
     }
-    // Page width: a power of two near the square root of the area, so pages stay roughly square.
-    int pageW = std::min(maxSize, std::max(NextPow2(widest), NextPow2(int(std::sqrt(double(area) * 1.15)))));
-    size_t next = 0;
-    while (next < order.size()) {
-        int page = int(res.pageSizes.size());
-        int x = 0, y = 0, shelfH = 0, usedW = 0;
-        size_t first = next;
+    // Shelves of one width; the width is then chosen to waste the least page area, since every
+    // page pixel is held by the graphics driver while the page is in use.
+    auto packAt = [&](int pageW) {
+        PackResult r;
+        r.rects.resize(items.size());
+        size_t next = 0;
         while (next < order.size()) {
-            const PackItem& it = items[order[next]];
-            int cw = it.w + 2 * pad, ch = it.h + 2 * pad;
-            if (x + cw > pageW) {
-                y += shelfH;
-                x = 0;
-                shelfH = 0;
+            int page = int(r.pageSizes.size());
+            int x = 0, y = 0, shelfH = 0, usedW = 0;
+            size_t first = next;
+            while (next < order.size()) {
+                const PackItem& it = items[order[next]];
+                int cw = it.w + 2 * pad, ch = it.h + 2 * pad;
+                if (x + cw > pageW) {
+                    y += shelfH;
+                    x = 0;
+                    shelfH = 0;
+                }
+                if (y + ch > maxSize) break;
+                r.rects[order[next]] = {page, x + pad, y + pad};
+                x += cw;
+                usedW = std::max(usedW, x);
+                shelfH = std::max(shelfH, ch);
+                ++next;
             }
-            if (y + ch > maxSize) break;
-            res.rects[order[next]] = {page, x + pad, y + pad};
-            x += cw;
-            usedW = std::max(usedW, x);
-            shelfH = std::max(shelfH, ch);
-            ++next;
+            if (next == first) throw std::runtime_error("atlas packing made no progress");
+            r.pageSizes.push_back({RoundUp(usedW, 4), RoundUp(y + shelfH, 4)});
         }
-        if (next == first) throw std::runtime_error("atlas packing made no progress");
-        res.pageSizes.push_back({RoundUp(usedW, 4), RoundUp(y + shelfH, 4)});
+        return r;
+    };
+    auto cost = [](const PackResult& r) {
+        long long a = 0;
+        for (const auto& sz : r.pageSizes) a += (long long)sz[0] * sz[1];
+        return std::make_pair(r.pageSizes.size(), a);
+    };
+    // Widths in steps of 4 from the widest sprite up; the first of equal cost wins, so the result
+    // depends on the sprites alone.
+    res = packAt(std::min(maxSize, RoundUp(widest, 4)));
+    for (int w = RoundUp(widest, 4) + 4; w <= maxSize; w += 4) {
+        PackResult r = packAt(w);
+        if (cost(r) < cost(res)) res = std::move(r);
     }
     return res;
 }

@@ -33,6 +33,7 @@
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/core/data/SaveWriter.h"
 #include "game/data/DateTime.h"
 
 namespace {
@@ -108,12 +109,14 @@ struct PluginShutdown {
 };
 
 SDL_Window* OpenWindow(const rq::AppOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "rollquest: cannot start the display (%s); try --headless\n", SDL_GetError());
         return nullptr;
     }
-    // The sound device opens while the window opens and the first scene loads.
+    // The sound device opens while the window opens and the first scene loads. Threads made while
+    // the graphics driver loads wait for the load: the save writer's is made now.
     rq::Audio::BeginOpen();
+    PFramework::SaveWriter::Start();
     // An OpenGL window from the start: the renderer would otherwise destroy and remake the window
     // to get one. Without OpenGL, a plain window (drawn by the software renderer).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

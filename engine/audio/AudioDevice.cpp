@@ -1,10 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plugins.h"
 
@@ -19,9 +22,10 @@ std::unique_ptr<AudioDevice>& Current() {
 // The device being opened by BeginOpen.
 struct Opening {
     std::thread worker;
+    std::atomic<bool> done{false};
     std::unique_ptr<SdlAudioDevice> made;
     std::string error;
-    bool taken = false;  // Start asked for it: the first Device() installs it
+    DeferredAudioDevice* standIn = nullptr;  // Start installed it: it gets the device when ready
 };
 Opening& Pending() {
     static Opening o;
@@ -32,26 +36,44 @@ Opening& Pending() {
 std::unique_ptr<SdlAudioDevice> JoinOpening(std::string& error) {
     Opening& o = Pending();
     if (o.worker.joinable()) o.worker.join();
-    o.taken = false;
+    o.done = false;
+    o.standIn = nullptr;
     error = std::move(o.error);
     o.error.clear();
     return std::move(o.made);
 }
 
-void Install(std::unique_ptr<SdlAudioDevice> sdl, const std::string& error) {
-    if (sdl) {
-        Current() = std::move(sdl);
-        return;
-    }
+// The device, or silence with one warning saying why there is none.
+std::unique_ptr<AudioDevice> OrSilence(std::unique_ptr<SdlAudioDevice> sdl, const std::string& error) {
+    if (sdl) return sdl;
     Log::Warning("no sound device (" + error + "); playing silently");
-    Current() = std::make_unique<SilentAudioDevice>();
+    return std::make_unique<SilentAudioDevice>();
 }
+
+// Hands the opened device to the stand-in, once the worker is done (or at once when `wait`).
+void HandOver(bool wait) {
+    Opening& o = Pending();
+    if (!o.standIn || (!wait && !o.done.load(std::memory_order_acquire))) return;
+    DeferredAudioDevice* standIn = o.standIn;
+    std::string error;
+    auto sdl = JoinOpening(error);
+    standIn->Attach(OrSilence(std::move(sdl), error));
+}
+
+// Each frame: the device takes over as soon as it is open, even if nothing plays meanwhile.
+struct HandOverSystem final : EngineSystem {
+    void BeginFrame() override { HandOver(false); }
+} g_handOver;
 }  // namespace
 
 void BeginOpen() {
     Opening& o = Pending();
     if (o.worker.joinable() || Current()) return;
-    o.worker = std::thread([&o] { o.made = SdlAudioDevice::Open(o.error); });
+    o.done = false;
+    o.worker = std::thread([&o] {
+        o.made = SdlAudioDevice::Open(o.error);
+        o.done.store(true, std::memory_order_release);
+    });
 }
 
 void Start(bool headless) {
@@ -63,13 +85,17 @@ void Start(bool headless) {
         return;
     }
     if (o.worker.joinable()) {
-        Current().reset();
-        o.taken = true;
+        auto standIn = std::make_unique<DeferredAudioDevice>();
+        o.standIn = standIn.get();
+        Current() = std::move(standIn);
         return;
     }
     std::string error;
-    Install(SdlAudioDevice::Open(error), error);
+    auto sdl = SdlAudioDevice::Open(error);
+    Current() = OrSilence(std::move(sdl), error);
 }
+
+void FinishOpening() { HandOver(true); }
 
 void Shutdown() {
     std::string ignored;
@@ -79,15 +105,8 @@ void Shutdown() {
 
 AudioDevice& Device() {
     auto& device = Current();
-    if (!device) {
-        if (Pending().taken) {
-            std::string error;
-            auto sdl = JoinOpening(error);
-            Install(std::move(sdl), error);
-        } else {
-            device = std::make_unique<SilentAudioDevice>();
-        }
-    }
+    if (!device) device = std::make_unique<SilentAudioDevice>();
+    HandOver(false);
     return *device;
 }
 
@@ -99,5 +118,7 @@ void SetDevice(std::unique_ptr<AudioDevice> device) {
 
 }  // namespace rq::Audio
 
-RQ_PLUGIN(audio, 300, [](rq::Engine&, const rq::AppOptions& options) { rq::Audio::Start(options.headless); },
-          [] { rq::Audio::Shutdown(); })
+RQ_PLUGIN(audio, 300, [](rq::Engine& engine, const rq::AppOptions& options) {
+    rq::Audio::Start(options.headless);
+    engine.AddSystem(&rq::Audio::g_handOver, 300);
+}, [] { rq::Audio::Shutdown(); })

@@ -29,11 +29,13 @@ namespace Audio {
 // Picks the backend once: silent when headless or when the sound device cannot be opened (no sound
 // card in CI), with one warning line. Called by the audio plugin when the app starts.
 void Start(bool headless);
-// Starts opening the sound device on a worker: with no sound card, probing the drivers takes about
-// as long as opening the window and loading the first scene, which it then overlaps. Call from the
-// main thread once SDL's video and events are up; Start takes the result over and the first
-// Device() waits for it (on the main thread, which is the only one that plays sounds).
+// Starts opening the sound device on a worker, overlapping the window's opening and the first
+// scene's load. Call from the main thread once SDL's video and events are up. Start then installs a
+// stand-in (DeferredAudioDevice) that keeps what is played meanwhile and hands it to the device on
+// the first frame (or Device() call) after it opened: nothing waits for it.
 void BeginOpen();
+// Waits for a device being opened and hands it over now (tests; a run that must have its device).
+void FinishOpening();
 void Shutdown();
 // The current device; a silent one until Start chose otherwise.
 AudioDevice& Device();

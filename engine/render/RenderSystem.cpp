@@ -17,6 +17,7 @@
 #include "engine/core/Plugins.h"
 #include "engine/core/SmallSort.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -75,10 +76,36 @@ void RenderSystem::Shutdown() {
 }
 
 namespace {
-SDL_Renderer* MakeWindowRenderer(SDL_Window* win, std::string& error) {
+// One tiny draw of each kind a frame makes (a blended, linearly filtered texture in the pages'
+// format, and a blended rectangle), finished but not shown: a software GL driver compiles its
+// shaders for these states here, on the renderer's worker, instead of inside the first present.
+void WarmUp(SDL_Renderer* r) {
+    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    if (tex) {
+        const uint32_t px[4] = {0xffffffffu, 0x80ffffffu, 0x80ffffffu, 0xffffffffu};
+        SDL_UpdateTexture(tex, nullptr, px, 8);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                 {{2, 0}, {255, 255, 255, 200}, {1, 0}},
+                                 {{0, 2}, {255, 255, 255, 255}, {0, 1}}};
+        SDL_RenderGeometry(r, tex, v, 3, nullptr, 0);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 128);
+    const SDL_Rect rect{0, 0, 2, 2};
+    SDL_RenderFillRect(r, &rect);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderFlush(r);
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+SDL_Renderer* MakeWindowRenderer(SDL_Window* win, std::string& error, bool warmUp) {
     SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!r) error = SDL_GetError();
+    else if (warmUp) WarmUp(r);
     return r;
 }
 
@@ -103,8 +130,10 @@ void RenderSystem::BeginWindowRenderer(SDL_Window* win) {
     if (!driver || std::string_view(driver) != "x11") return;
     // Nothing on the main thread draws into the window until the first frame, which waits for
     // this; the worker lets go of the OpenGL context so the main thread can take it.
+    // Threads made while the worker loads the driver would wait for it: the page decoders come first.
+    Workers::Start();
     m.worker = std::thread([&m, win] {
-        m.made = MakeWindowRenderer(win, m.error);
+        m.made = MakeWindowRenderer(win, m.error, true);
         if (m.made) SDL_GL_MakeCurrent(win, nullptr);
     });
 }
@@ -159,7 +188,7 @@ void RenderSystem::EnsureWindowRenderer() {
     std::string error;
     window_ = TakeWindowRenderer(error);
     if (!window_ && error.empty() && Platform::window())
-        window_ = MakeWindowRenderer(static_cast<SDL_Window*>(Platform::window()), error);
+        window_ = MakeWindowRenderer(static_cast<SDL_Window*>(Platform::window()), error, false);
     if (!window_) {
         if (!error.empty()) Log::Error("cannot create a renderer for the window: " + error);
         return;

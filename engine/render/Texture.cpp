@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/render/GrayPages.h"
 
 namespace rq {
@@ -79,7 +80,7 @@ std::unique_ptr<Texture> Texture::Lazy(const std::string& path, int width, int h
 void Texture::DecodeAsync() const {
     if (surface_ || pending_.valid() || lazyPath_.empty() || failed_) return;
     ImageLibraryReady();
-    pending_ = std::async(std::launch::async, [path = lazyPath_] {
+    pending_ = Workers::Run([path = lazyPath_] {
         Decoded d{nullptr, {}};
         d.surface = ReadImage(path, d.error);
         return d;

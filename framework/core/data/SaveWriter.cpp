@@ -48,7 +48,19 @@ void Run() {
     }
 }
 
+void StartLocked(Writer& w) {
+    if (w.started) return;
+    std::thread(Run).detach();
+    w.started = true;
+}
+
 }  // namespace
+
+void Start() {
+    Writer& w = W();
+    std::lock_guard lock(w.mutex);
+    StartLocked(w);
+}
 
 void Submit(std::vector<SaveEntry> entries, const std::string& what, CommitFn commit) {
     Writer& w = W();
@@ -59,10 +71,7 @@ void Submit(std::vector<SaveEntry> entries, const std::string& what, CommitFn co
     } else {
         w.next = Job{std::move(entries), what, std::move(commit)};
     }
-    if (!w.started) {
-        std::thread(Run).detach();
-        w.started = true;
-    }
+    StartLocked(w);
     w.changed.notify_all();
 }
 

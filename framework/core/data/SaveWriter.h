@@ -20,6 +20,9 @@ namespace SaveWriter {
 // Runs a commit (on the writer thread) and returns the warning to report, empty on success.
 using CommitFn = std::function<std::string(const std::vector<SaveEntry>& entries, const std::string& what)>;
 
+// Makes the writer's thread now (otherwise the first Submit does): a window run calls this before
+// the window opens, because a thread made while the graphics driver loads waits for the load.
+void Start();
 // Hands a commit to the writer, starting it on first use. Returns at once.
 void Submit(std::vector<SaveEntry> entries, const std::string& what, CommitFn commit);
 // Waits until every submitted commit has run; returns their outcomes in order (empty strings for

@@ -15,7 +15,9 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -185,6 +187,41 @@ TEST(AudioStart, FallsBackToSilenceWithOneWarning) {
     rq::Log::SetSink({});
 }
 
+// What is played while the device opens is handed to it: still-playing voices start on it with
+// their last volume, stopped ones do not, and the early ids keep addressing them.
+TEST(AudioStart, SoundsAskedWhileTheDeviceOpensAreHandedToIt) {
+    auto music = rq::AudioClip::FromWav("music.wav", rqtest::ToneWav(2.0));
+    auto click = rq::AudioClip::FromWav("click.wav", rqtest::ToneWav(0.1));
+    ASSERT_TRUE(music && click);
+    rq::DeferredAudioDevice standIn;
+    EXPECT_STREQ(standIn.name(), "opening");
+    const rq::VoiceId m = standIn.Play(music, true, 0.0f);
+    const rq::VoiceId c = standIn.Play(click, false, 1.0f);
+    EXPECT_EQ(standIn.Play(nullptr, false, 1.0f), 0u);
+    standIn.SetVolume(m, 0.4f);  // a fade-in under way
+    EXPECT_TRUE(standIn.IsPlaying(m));
+    EXPECT_EQ(standIn.playingCount(), 2);
+    standIn.Stop(c);
+    EXPECT_FALSE(standIn.IsPlaying(c));
+
+    auto owned = std::make_unique<rq::SilentAudioDevice>([] { return 0.0; });
+    rq::SilentAudioDevice* device = owned.get();
+    standIn.Attach(std::move(owned));
+    EXPECT_STREQ(standIn.name(), "silent");
+    EXPECT_EQ(device->playingCount(), 1);
+    EXPECT_TRUE(standIn.IsPlaying(m));
+    EXPECT_FALSE(standIn.IsPlaying(c));
+    standIn.SetVolume(m, 0.9f);
+    const rq::VoiceId later = standIn.Play(click, false, 1.0f);
+    ASSERT_NE(later, 0u);
+    EXPECT_NE(later, m);
+    EXPECT_EQ(device->playingCount(), 2);
+    standIn.Stop(m);
+    EXPECT_FALSE(standIn.IsPlaying(m));
+    EXPECT_TRUE(standIn.IsPlaying(later));
+    EXPECT_EQ(device->playingCount(), 1);
+}
+
 // Opening on a worker ends where opening at once would: the real device when there is one, one
 // warning and silence when there is none, and nothing left open when the run is headless after all.
 TEST(AudioStart, ADeviceOpenedAheadIsTheOneTheFirstSoundGets) {
@@ -194,6 +231,7 @@ TEST(AudioStart, ADeviceOpenedAheadIsTheOneTheFirstSoundGets) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     rq::Audio::BeginOpen();
     rq::Audio::Start(false);
+    rq::Audio::FinishOpening();
     const bool opened = std::string(rq::Audio::Device().name()) == "SDL_mixer";
     rq::Audio::Shutdown();
     if (!opened) GTEST_SKIP() << "SDL dummy audio unavailable";
@@ -210,6 +248,7 @@ TEST(AudioStart, ADeviceOpenedAheadIsTheOneTheFirstSoundGets) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     rq::Audio::BeginOpen();
     rq::Audio::Start(false);
+    rq::Audio::FinishOpening();
     EXPECT_STREQ(rq::Audio::Device().name(), "silent");
     EXPECT_EQ(warnings.size(), 1u);
     // Shut down while still opening: waits for the worker, leaves nothing behind.

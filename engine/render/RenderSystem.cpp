@@ -102,6 +102,10 @@ void WarmUp(SDL_Renderer* r) {
 }
 
 SDL_Renderer* MakeWindowRenderer(SDL_Window* win, std::string& error, bool warmUp) {
+    // The desktop GL renderer compiles all of its GLSL programs up front (about 15 ms with a
+    // software driver); everything drawn here is a texture or flat colour, modulated by vertex
+    // colours and blended, which its fixed-function path draws the same, compiled when first used.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!r) error = SDL_GetError();

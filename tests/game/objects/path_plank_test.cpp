@@ -13,7 +13,10 @@
 #include "game/objects/platforms/PlankMove.h"
 #include "game/objects/platforms/PlankMoveRenderer.h"
 #include "game/objects/platforms/PlankSwitch.h"
+#include "game/objects/platforms/PlatformCollider.h"
 #include "game/objects/platforms/PlatformHidden.h"
+#include "game/data/GameConfig.h"
+#include "engine/render/SpriteShapeRenderer.h"
 
 namespace {
 
@@ -203,6 +206,27 @@ TEST_F(PlatformsTest, AHiddenPlatformShowsFaintlyUntilTheBallComesNearThenFadesI
     EXPECT_NEAR(hidden->Alpha(), 1.0f, 1e-5f);
     Put({60, kGroundTop + kBallRadius}, 30);
     EXPECT_NEAR(hidden->Alpha(), 1.0f, 1e-5f) << "found once, it stays";
+}
+
+TEST_F(PlatformsTest, ThemedGroundWearsThePlatformLookOfTheMapBeingPlayed) {
+    const auto& maps = Game::GameConfig::MapConfigs();
+    const int perMap = Game::GameConfig::MapLevelCount();
+    ASSERT_EQ(maps.size(), 3u);
+    ASSERT_GT(perMap, 0);
+    const char* want[] = {"grass", "desert", "ice", "grass"};
+    for (int map = 0; map < 4; ++map) {
+        Game::DataMain::SetLevelIndex(map * perMap + perMap - 1);
+        std::string shape = Game::PlatformCollider::CurrentPlatformShape();
+        EXPECT_EQ(shape, want[map]) << "last level of map " << map;
+        // Every map's look exists, and a fresh themed block wears it, untinted.
+        rq::GameObject* g = rq::Instantiate(rq::ContentLoader::LoadTemplate("Objects/PlatformGround"));
+        auto* renderer = g->GetComponent<rq::SpriteShapeRenderer>();
+        ASSERT_NE(renderer->profile(), nullptr);
+        EXPECT_EQ(renderer->profile()->assetPath(), Game::PlatformCollider::ProfilePath(shape));
+        EXPECT_EQ(renderer->GetColor().a, 1.0f);
+        rq::Destroy(g);
+    }
+    Game::DataMain::SetLevelIndex(0);
 }
 
 }  // namespace

@@ -106,4 +106,15 @@ TEST(PlatformStandable, LandsOnlyWhenTheTopIsAQuarterBallBelowTheCentre) {
         EXPECT_EQ(Game::PlatformStandable::IsLanding(c.top, c.ballY), c.lands) << "top " << c.top << " ball " << c.ballY;
 }
 
+TEST_F(PlatformsTest, ABallThatDiesRidingAPlankIsLetGo) {
+    rq::Rigidbody2D* plank = Part<rq::Rigidbody2D>("Horizontal/Body");
+    ASSERT_NE(plank, nullptr);
+    PutOn(plank->position().x, 3);
+    ASSERT_EQ(BallParent(), plank->transform());
+    ball->Die();
+    Frames(2);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(BallParent(), nullptr) << "a dead ball must not travel on with the plank";
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/objects/platforms/PlankHorizontal.h"
 #include "game/objects/platforms/PlankVertical.h"
 #include "game/objects/platforms/PlatformStandable.h"
+#include "game/objects/platforms/RigidFollow.h"
 
 namespace {
 
@@ -115,6 +116,28 @@ TEST_F(PlatformsTest, ABallThatDiesRidingAPlankIsLetGo) {
     Frames(2);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
     EXPECT_EQ(BallParent(), nullptr) << "a dead ball must not travel on with the plank";
+}
+
+TEST_F(PlatformsTest, ARigidFollowerTracksItsTargetOnTheChosenAxesOnly) {
+    rq::Json entry = rq::Json::parse(R"({ "name": "Pair", "children": [
+        { "name": "Target", "id": "target", "position": [5, 6, 0] },
+        { "name": "Follower", "position": [1, 2, 0], "components": [
+          { "type": "rq.Rigidbody2D", "_bodyType": "Kinematic" },
+          { "type": "rq.BoxCollider2D", "_size": [1, 0.2] },
+          { "type": "Game.RigidFollow", "_tfTarget": "#target", "_followX": true, "_followY": false } ] } ] })");
+    rq::GameObject* proto = rq::ContentLoader::BuildDetached(entry, "Test/Pair.json");
+    rq::GameObject* pair = rq::Instantiate(proto);
+    rq::ContentLoader::FreeDetached(proto);
+    auto* body = pair->transform()->Find("Follower")->gameObject()->GetComponent<rq::Rigidbody2D>();
+    rq::Transform* target = pair->transform()->Find("Target");
+    Frames(2);
+    EXPECT_NEAR(body->position().x, 5, 1e-4f);
+    EXPECT_NEAR(body->position().y, 2, 1e-4f) << "y is not followed";
+    target->SetPosition({7, -3, 0});
+    Frames(2);
+    EXPECT_NEAR(body->position().x, 7, 1e-4f);
+    EXPECT_NEAR(body->position().y, 2, 1e-4f);
+    rq::Destroy(pair);
 }
 
 }  // namespace

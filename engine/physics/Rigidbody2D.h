@@ -61,6 +61,10 @@ public:
     // Where the body will be after the next step's move (its position when no move is pending).
     [[nodiscard]] Vector2 pendingPosition() const { return hasMove_ ? moveTarget_ : position(); }
     [[nodiscard]] float pendingRotation() const { return hasRotate_ ? rotateTarget_ : rotation(); }
+    // Velocity, at this body, of the moving body above it in the hierarchy that carried it in the
+    // last step (a platform it rides); zero when nothing carried it. A kinematic move's velocity
+    // lasts only for its step, so the carrier's own velocity() does not show it.
+    [[nodiscard]] Vector2 carrierVelocity() const { return carrier_ ? carrierVelocity_ : Vector2{}; }
 
     [[nodiscard]] Vector2 GetPoint(Vector2 worldPoint) const;          // world -> body-local
     [[nodiscard]] Vector2 GetRelativePoint(Vector2 localPoint) const;  // body-local -> world

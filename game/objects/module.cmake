@@ -1,1 +1,1 @@
-rq_module(DEPS rq_framework_core rq_engine_physics rq_game_data rq_game_player rq_game_services)
+rq_module(DEPS rq_framework_core rq_framework_ui rq_engine_physics rq_game_data rq_game_player rq_game_services)

@@ -65,10 +65,11 @@ void PlayerPhysics::FixedUpdate() {
 
     if (h != 0) Drive(h, dt, grounded, hit);
 
-    // Idle damping; not on a platform that carries the ball (it would brake against the ride).
-    // Applied against the world velocity: the ball's frame may be turned.
-    if (grounded && !CacheTransform()->parent() && h == 0)
-        _rigidbody->AddForce(-_rigidbody->velocity() * c.PlatformFriction(), ForceMode2D::Force);
+    // Idle damping of the motion relative to what carries the ball: on a moving platform it
+    // brakes to the ride, not against it. In world axes: the ball's frame may be turned.
+    if (grounded && h == 0)
+        _rigidbody->AddForce(-(_rigidbody->velocity() - _rigidbody->carrierVelocity()) * c.PlatformFriction(),
+                             ForceMode2D::Force);
 
     if (grounded) _coyoteTime = c.CoyoteDuration();
     else _coyoteTime -= dt;

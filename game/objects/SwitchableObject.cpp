@@ -1,0 +1,3 @@
+#include "game/objects/SwitchableObject.h"
+
+RQ_COMPONENT(Game::SwitchableObject, PFramework::CacheComponent)

@@ -1,0 +1,1 @@
+set(RQ_TEST_DEPS rq_engine_physics rq_framework_core rq_game_data rq_game_player)

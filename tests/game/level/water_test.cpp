@@ -9,6 +9,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
@@ -173,6 +174,35 @@ TEST_F(WaterTest, EnteringTheWaterStartsDrowningAndLeavingStopsIt) {
         rq::Destroy(water->gameObject());
         Steps(1);
     }
+}
+
+TEST_F(WaterTest, ABodyWithTwoCollidersIsInTheWaterUntilTheLastOneLeaves) {
+    Water({0, 0}, {6, 3});  // trigger from y 0 to 2.75
+    // A drowning body with a second collider hanging 1.5 below its own.
+    rq::GameObject* diver = Drownable({3, 8}, 10.0f);
+    rq::GameObject* foot = rq::GameObject::Create("Foot");
+    foot->SetLayer(Layer("Player"));
+    foot->transform()->SetParent(diver->transform(), false);
+    foot->transform()->SetLocalPosition({0, -1.5f, 0});
+    foot->AddComponent<rq::CircleCollider2D>()->SetRadius(0.31f);
+    auto* drown = diver->GetComponent<Game::CharacterDrownable>();
+    auto* rb = diver->GetComponent<rq::Rigidbody2D>();
+    Steps(2);
+    rb->SetPosition({3, 1.5f});  // both in
+    Steps(2);
+    ASSERT_TRUE(drown->InWater());
+    Steps(30);
+    const float counted = drown->DrownTime();
+    EXPECT_GT(counted, 0.4f);
+    rb->SetPosition({3, 3.5f});  // the body's own collider out, the foot still in
+    Steps(2);
+    EXPECT_TRUE(drown->InWater()) << "one collider leaving is not the body leaving";
+    rb->SetPosition({3, 1.5f});  // back in with both
+    Steps(1);
+    EXPECT_GE(drown->DrownTime(), counted) << "coming back with a second collider is no new entry";
+    rb->SetPosition({3, 8});
+    Steps(2);
+    EXPECT_FALSE(drown->InWater());
 }
 
 TEST_F(WaterTest, DrowningComesAfterTheDurationAtTheSurfaceOrAtOnceDeepDown) {

@@ -21,6 +21,13 @@ void PlaceStrip(HOffsetMesh* strip, const WaterConfig::Wave& wave, rq::Rect rect
     rq::Transform* t = strip->transform();
     t->SetLocalPosition({rect.center().x, rect.yMax() + wave.DeltaY(), t->localPosition().z});
     strip->SetWidth(rect.width);
+    // Laid once just past a whole period, where a strip needs the most quads (a sliver, the whole
+    // sprites, a last part): its buffers are then as large as scrolling will ever need.
+    const float offset = strip->Offset();
+    strip->SetOffset(1e-3f);
+    strip->Render();
+    strip->SetOffset(offset);
+    strip->Render();
 }
 }  // namespace
 

@@ -5,12 +5,15 @@
 #include <numbers>
 
 #include "engine/core/Content.h"
+#include "engine/core/Failure.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/objects/decor/DecorScript.h"
 #include "game/objects/decor/GearRenderer.h"
 #include "game/objects/decor/ObjectDynamicLength.h"
+#include "game/objects/decor/SpikeRenderer.h"
 
 using rq::Json;
 
@@ -20,6 +23,8 @@ class DecorTest : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
+        rq::Assets::SetRoots({RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::Failures::Reset();
         rq::Sprite s;
         s.name = "decor_test_plank";
         s.rect = {0, 0, 20, 10};
@@ -30,6 +35,7 @@ protected:
     void TearDown() override {
         PhysicsTest::TearDown();
         rq::SpriteAtlas::Clear();
+        rq::ContentLoader::ClearCaches();
     }
     rq::GameObject* Build(const Json& entry) {
         rq::GameObject* proto = rq::ContentLoader::BuildDetached(entry, "Test/Decor.json");
@@ -143,6 +149,32 @@ TEST_F(DecorTest, UprightGearReadsItsTrackToTheRightAlongY) {
     // Contact (1, 0.2) is 0.2 along the wall's y from its origin.
     float want = 0.2f / (-2 * std::numbers::pi_v<float> * 0.4f) * 360;
     EXPECT_NEAR(TurnDiff(gear->transform()->eulerAngles().z, want), 0, 1e-2f);
+}
+
+// The shipped templates placed as a level places them, with the overrides their comments offer.
+TEST_F(DecorTest, ShippedTemplatesPlaceWithTheirArtAndOverrides) {
+    StaticBox({0, -0.5f}, {40, 1}, "Ground");
+    rq::GameObject* gear = Build(Json::parse(R"({ "template": "Objects/Gear", "name": "Gear 1", "position": [0, 0.75, 0],
+        "scale": [1.5, 1.5, 1], "override": { "Game.GearRenderer": { "_radius": 0.75 } } })"));
+    rq::GameObject* spikes = Build(Json::parse(R"({ "template": "Objects/Spikes", "name": "Spikes 1", "position": [3, 0, 0],
+        "override": { "rq.SpriteRenderer": { "_size": [3, 0.5] } } })"));
+    rq::GameObject* decor = Build(Json::parse(R"({ "template": "Objects/Decor", "name": "Decor 1", "position": [5, 0, 0],
+        "override": { "rq.SpriteRenderer": { "_sprite": "decor_ice_rock", "_flipX": true } } })"));
+    EXPECT_EQ(rq::Failures::Count(rq::Failure::Content), 0);
+    for (rq::GameObject* g : {gear, spikes, decor}) {
+        auto* sr = g->GetComponent<rq::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr) << g->name();
+        EXPECT_NE(sr->sprite(), nullptr) << g->name() << ": its art is in the atlas";
+    }
+    EXPECT_NE(spikes->GetComponent<Game::SpikeRenderer>(), nullptr);
+    EXPECT_NE(decor->GetComponent<Game::DecorScript>(), nullptr);
+    EXPECT_FLOAT_EQ(spikes->GetComponent<rq::SpriteRenderer>()->size().x, 3);
+    EXPECT_EQ(decor->GetComponent<rq::SpriteRenderer>()->sprite()->name, "decor_ice_rock");
+
+    // Rolled half its circumference along the ground: half a turn.
+    gear->transform()->SetPosition({std::numbers::pi_v<float> * 0.75f, 0.75f, 0});
+    Steps(1);
+    EXPECT_NEAR(TurnDiff(gear->transform()->eulerAngles().z, 180), 0, 1e-2f);
 }
 
 }  // namespace

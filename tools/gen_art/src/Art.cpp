@@ -46,6 +46,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddThemes(r, data);
     AddUi(r, data);
     AddTransition(r, data);
+    AddMeshesBg(r, data);
     AddBoxes(r, data);
 }
 

@@ -55,6 +55,7 @@ void AddBosses(Registry& r, const nlohmann::json& data);
 void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
 void AddTransition(Registry& r, const nlohmann::json& data);
+void AddMeshesBg(Registry& r, const nlohmann::json& data);
 void AddBoxes(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.

@@ -32,10 +32,6 @@ def on(ground, items):
     return [(x, surface_y(ground, x), kind, *rest) for x, kind, *rest in items]
 
 
-def hills(width):
-    return [(x, -1.0) for x in range(8, int(width) + 16, 16)]
-
-
 G0 = [[(0, 1), (12, 1), (16, 2.2), (20, 2.2), (24, 1), (30, 1)],
       [(32, 1), (40, 1), (44, 2), (56, 2)]]
 L0 = {"name": "Level_000", "width": 56, "ground": G0,
@@ -44,8 +40,7 @@ L0 = {"name": "Level_000", "width": 56, "ground": G0,
       "stars": [(18, 2.9), (31, 2.7), (47.5, 3.7)],
       "coins": row(G0, 5, 11) + row(G0, 14, 22) + row(G0, 35, 39) + row(G0, 45, 50),
       "decor": on(G0, [(3.5, "flower"), (8, "bush"), (25.5, "rock"), (36.5, "flower"), (41, "bush", True),
-                       (51, "rock")]),
-      "hills": hills(56)}
+                       (51, "rock")])}
 
 G1 = [[(0, 1), (14, 1)],
       [(16.5, 1), (24, 1)],
@@ -58,8 +53,7 @@ L1 = {"name": "Level_001", "width": 70, "ground": G1,
       "stars": [(15.25, 2.9), (35.25, 3.1), (53.5, 3.7)],
       "coins": row(G1, 5, 12) + arc(24.5, 26.5, 1.6, 1.2, 3) + row(G1, 28, 33) + row(G1, 45, 51, 1.5) + row(G1, 57, 63),
       "decor": on(G1, [(4, "bush"), (10, "flower"), (20, "rock"), (31, "flower", True), (42, "bush"),
-                       (59, "flower"), (68, "bush", True)]),
-      "hills": hills(70)}
+                       (59, "flower"), (68, "bush", True)])}
 
 G2 = [[(0, 1), (10, 1), (15, 2.5), (19, 2.5), (23, 1), (28, 1)],
       [(31, 1), (40, 1), (44, 2), (50, 2), (54, 1), (60, 1)],
@@ -72,8 +66,7 @@ L2 = {"name": "Level_002", "width": 120, "ground": G2,
       "stars": [(17, 3.2), (61.25, 2.8), (101.25, 2.8)],
       "coins": row(G2, 4, 9) + row(G2, 36, 52, 1.0) + row(G2, 65, 77) + row(G2, 87, 98) + row(G2, 105, 112),
       "decor": on(G2, [(5, "flower"), (12, "bush"), (26, "rock"), (38, "flower"), (47, "bush"), (57, "rock", True),
-                       (67, "flower"), (88, "bush"), (97, "flower", True), (108, "rock"), (118, "bush")]),
-      "hills": hills(120)}
+                       (67, "flower"), (88, "bush"), (97, "flower", True), (108, "rock"), (118, "bush")])}
 
 G3 = [[(0, 1), (16, 1), (16, 3.2), (30, 3.2), (34, 2), (40, 2)],
       [(42.5, 2), (60, 2)]]
@@ -84,8 +77,7 @@ L3 = {"name": "Level_003", "width": 60, "ground": G3,
       "boxes": [(7, 1.5)],
       "coins": row(G3, 18, 25) + row(G3, 35, 39) + row(G3, 45, 53),
       "decor": on(G3, [(3, "flower"), (14.5, "rock"), (20, "bush"), (29, "flower", True), (38, "rock"),
-                       (48, "bush"), (58, "flower")]),
-      "hills": hills(60)}
+                       (48, "bush"), (58, "flower")])}
 
 G4 = [[(0, 4), (8, 4), (20, 1), (26, 1)],
       [(29, 1), (33, 1), (33, 2), (37, 2)],
@@ -99,8 +91,7 @@ L4 = {"name": "Level_004", "width": 80, "ground": G4, "extendHeight": 2,
       "zooms": [(24, -1, 44, 9, 1.35)],
       "coins": row(G4, 9, 19, 1.25) + row(G4, 41, 45) + row(G4, 51, 62) + row(G4, 70, 74),
       "decor": on(G4, [(3, "bush"), (6.5, "flower"), (23, "rock"), (35, "flower"), (53, "bush"), (63, "rock", True),
-                       (72, "flower"), (78, "bush", True)]),
-      "hills": hills(80)}
+                       (72, "flower"), (78, "bush", True)])}
 
 G5 = [[(0, 1), (14, 1)],
       [(17, 1), (25, 1), (29, 2.2), (34, 2.2)],
@@ -113,7 +104,6 @@ L5 = {"name": "Level_005", "width": 75, "ground": G5,
       "magnets": [(6, 1.5)],
       "coins": arc(12, 19, 3.0, 1.0, 6) + arc(32, 39, 4.0, 1.2, 6) + arc(53, 61, 3.3, 1.0, 6) + row(G5, 62, 68),
       "decor": on(G5, [(3, "flower"), (9, "bush"), (22, "rock"), (31, "flower"), (43, "bush", True), (54, "rock"),
-                       (65, "flower", True), (73, "bush")]),
-      "hills": hills(75)}
+                       (65, "flower", True), (73, "bush")])}
 
 LEVELS = [L0, L1, L2, L3, L4, L5]

@@ -52,9 +52,6 @@ def zoom(name, x, y, w, h, value):
 def build(spec):
     kids = []
     theme = spec.get("theme", "grass")
-    # Far hills first so they sit behind everything.
-    for i, (x, y) in enumerate(spec.get("hills", [])):
-        kids.append(sprite(f"Hills {i + 1}", f"bg_near_{theme}", x, y, "Background", -10))
     for i, surface in enumerate(spec["ground"]):
         kids.append(ground(f"Ground {i + 1}", surface, theme))
     for i, (x, y, kind, *rest) in enumerate(spec.get("decor", [])):

@@ -47,6 +47,8 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddUi(r, data);
     AddTransition(r, data);
     AddPlatforms(r, data);
+    AddMeshesBg(r, data);
+    AddBoxes(r, data);
 }
 
 }  // namespace rq::artgen

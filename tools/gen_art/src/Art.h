@@ -56,6 +56,8 @@ void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
 void AddTransition(Registry& r, const nlohmann::json& data);
 void AddPlatforms(Registry& r, const nlohmann::json& data);
+void AddMeshesBg(Registry& r, const nlohmann::json& data);
+void AddBoxes(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.
 void AddAll(Registry& r, const nlohmann::json& data);

@@ -1,0 +1,3 @@
+#include "game/objects/decor/DecorScript.h"
+
+RQ_COMPONENT(Game::DecorScript, rq::Component)

@@ -1,0 +1,3 @@
+#include "game/objects/decor/SpikeRenderer.h"
+
+RQ_COMPONENT(Game::SpikeRenderer, rq::Component)

@@ -157,15 +157,15 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
 G8 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1), (28, 3.2), (36, 3.2)],
       [(46, 3.2), (56, 3.2)]]
-L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 1,
+L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
       "comment": "Swinging bridges and a box: cross the rope bridge, push the crate against the high wall "
                  "to climb it, then jump the missing planks of the broken bridge at the top.",
       "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
-      "stars": [(14.6, 2.2), (28.6, 4.1), (41.5, 4.8)],
+      "stars": [(14.6, 2.2), (28.6, 4.1), (41.5, 5.1)],
       "boxes": [(22, 1.5)],
       "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2)],
       "coins": row(G8, 4, 9) + [(12, 1.4), (13, 1.3), (15, 1.3), (16, 1.4)] + row(G8, 24, 26) +
-               row(G8, 31, 35) + [(37, 3.4), (38, 3.3)] + arc(39, 44, 3.8, 1.6, 6) + [(45, 3.4)] + row(G8, 48, 51),
+               row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
       "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),
                        (49, "rock"), (54.5, "flower")])}
 

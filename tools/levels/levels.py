@@ -147,9 +147,9 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "comment": "Water: roll through a shallow pool, hop across a deep one on floating crates, and jump "
                  "the narrow well the ball would drown in.",
       "start": (2, 1), "checkpoints": [(24, 1), (38, 1)], "finish": (54, 1),
-      "stars": [(15, 0.9), (34.4, 2.9), (45.25, 3.0)],
-      "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30.5, 1.3),
-                  ("Objects/Box", 33.5, 1.3), water(44, -0.8, 2.5, 1.8)],
+      "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
+      "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
+                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8)],
       "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52),
       "decor": on(G7, [(3.5, "flower"), (7, "bush"), (22, "rock"), (26.5, "flower", True), (39.5, "bush"),
                        (49.5, "rock"), (56, "bush", True)])}
@@ -161,10 +161,10 @@ L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
       "comment": "Swinging bridges and a box: cross the rope bridge, push the crate against the high wall "
                  "to climb it, then jump the missing planks of the broken bridge at the top.",
       "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
-      "stars": [(14.6, 2.2), (28.6, 4.1), (41.5, 5.1)],
+      "stars": [(15.7, 2.4), (28.6, 4.1), (41.5, 5.1)],
       "boxes": [(22, 1.5)],
       "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2)],
-      "coins": row(G8, 4, 9) + [(12, 1.4), (13, 1.3), (15, 1.3), (16, 1.4)] + row(G8, 24, 26) +
+      "coins": row(G8, 4, 9) + [(11.5, 1.4), (12.5, 1.2), (17.5, 1.9), (18.5, 1.6)] + row(G8, 24, 26) +
                row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
       "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),
                        (49, "rock"), (54.5, "flower")])}

@@ -217,7 +217,9 @@ TEST_F(BackgroundTest, ShippedBackgroundsFillTheViewAtPhoneAspectsAndZooms) {
                             ASSERT_LE(lo.x, x - w / 2 + kEdge) << "layer " << i << " at camera " << x << ", " << y;
                             ASSERT_GE(hi.x, x + w / 2 - kEdge) << "layer " << i << " at camera " << x << ", " << y;
                             ASSERT_LE(lo.y, y - h / 2 + kEdge) << "layer " << i << " at camera " << x << ", " << y;
-                            if (i == 0) ASSERT_GE(hi.y, y + h / 2 - kEdge) << "sky at camera " << x << ", " << y;
+                            if (i == 0) {
+                                ASSERT_GE(hi.y, y + h / 2 - kEdge) << "sky at camera " << x << ", " << y;
+                            }
                         }
                     }
                 rq::DestroyImmediate(bg);

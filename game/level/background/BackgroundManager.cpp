@@ -13,11 +13,7 @@ using PFramework::Messenger;
 
 void BackgroundManager::Start() {
     CacheObject()->GetComponentsInChildren(_backgroundParallaxes, true);
-    if (rq::Camera* cam = rq::Camera::main()) {
-        camera_ = cam;
-        _tfCamera = cam->transform();
-        Construct();
-    }
+    FindCamera();
     Messenger::AddListener(GameEvent::Camera_Zoom, this, &BackgroundManager::GameEvent_CameraZoom);
 }
 
@@ -36,8 +32,18 @@ void BackgroundManager::Construct() {
     constructedAspect_ = camera_->aspect();
 }
 
+bool BackgroundManager::FindCamera() {
+    rq::Camera* cam = rq::Camera::main();
+    if (!cam) return false;
+    camera_ = cam;
+    _tfCamera = cam->transform();
+    Construct();
+    return true;
+}
+
 void BackgroundManager::LateUpdate() {
-    if (!camera_) return;
+    // A camera that came after the background (or replaced the one it had) is taken up here.
+    if (!camera_ && !FindCamera()) return;
     // A resized window (a phone turned) shows another width: lay the rows out again.
     if (camera_->aspect() != constructedAspect_) {
         Construct();

@@ -26,6 +26,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Takes the main camera and lays the layers out for its view; false while there is none.
+    bool FindCamera();
     void Construct();
     void GameEvent_CameraZoom(float factor);
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Failure.h"
-#include "engine/core/GameObject.h"
 #include "game/objects/mesh/HTiledMesh.h"
 
 namespace Game {
@@ -16,11 +14,8 @@ void BackgroundParallax::Construct(float cameraWidth, rq::Vector3 startMoveValue
     auto* mesh = GetComponent<HTiledMesh>();
     if (!mesh) return;
     _tiledWidth = mesh->TileWidth() + mesh->Space();
-    if (_tiledWidth <= 0) {
-        rq::Log::ContentError("Background: " + CacheObject()->name() + ": Game.HTiledMesh: a layer needs a sprite "
-                              "of some width");
-        return;
-    }
+    // Without its sprite (already reported by the loader) the layer is left out.
+    if (_tiledWidth <= 0) return;
     const int count = int(std::ceil(cameraWidth / _tiledWidth)) + (mesh->Space() > 0 ? 1 : 0) + 1;
     mesh->SetCount(count);
     _right = -cameraWidth / 2;

@@ -176,6 +176,21 @@ TEST_F(BackgroundTest, ZoomScalesTheRootAndANewAspectLaysTheRowsOutAgain) {
     EXPECT_NEAR(layer->Right(), -5.58f * 19.5f / 9.0f / 2, 1e-3f);
 }
 
+TEST_F(BackgroundTest, ACameraThatComesLaterIsTakenUp) {
+    rq::DestroyImmediate(camera->gameObject());
+    Game::BackgroundParallax* layer = OneLayer(0, 0);
+    auto* row = layer->GetComponent<Game::HTiledMesh>();
+    EXPECT_EQ(row->Count(), 1);  // nothing to lay out for yet
+    rq::GameObject* g = rq::GameObject::Create("Late Camera");
+    g->transform()->SetPosition({7, 3, -10});
+    camera = g->AddComponent<rq::Camera>();
+    camera->SetAspect(16.0f / 9.0f);
+    Game::CameraView::SetHeight(*camera, 5.58f);
+    Frames(1);
+    EXPECT_EQ(row->Count(), 4);
+    EXPECT_NEAR(layer->transform()->position().x, 7 - 4.96f, 1e-4f);
+}
+
 // The shipped backgrounds, one per map, at the aspects and zooms a phone shows: wherever the camera
 // goes, the sky covers the whole view and every hill row spans its width down to its bottom edge.
 TEST_F(BackgroundTest, ShippedBackgroundsFillTheViewAtPhoneAspectsAndZooms) {
@@ -217,7 +232,9 @@ TEST_F(BackgroundTest, ShippedBackgroundsFillTheViewAtPhoneAspectsAndZooms) {
                             ASSERT_LE(lo.x, x - w / 2 + kEdge) << "layer " << i << " at camera " << x << ", " << y;
                             ASSERT_GE(hi.x, x + w / 2 - kEdge) << "layer " << i << " at camera " << x << ", " << y;
                             ASSERT_LE(lo.y, y - h / 2 + kEdge) << "layer " << i << " at camera " << x << ", " << y;
-                            if (i == 0) ASSERT_GE(hi.y, y + h / 2 - kEdge) << "sky at camera " << x << ", " << y;
+                            if (i == 0) {
+                                ASSERT_GE(hi.y, y + h / 2 - kEdge) << "sky at camera " << x << ", " << y;
+                            }
                         }
                     }
                 rq::DestroyImmediate(bg);

@@ -27,7 +27,8 @@ int WalletLives() {
 int IntPayload(const rq::Json& payload) { return payload.is_number_integer() ? payload.get<int>() : 0; }
 
 rq::Json RunJson(const LevelRunRecord& r) {
-    return {{"level", r.level}, {"outcome", r.outcome}, {"stars", r.stars}, {"coins", r.coins}, {"duration", r.duration}};
+    return {{"level", r.level},       {"outcome", r.outcome},   {"stars", r.stars},
+            {"coins", r.coins},       {"duration", r.duration}, {"deaths", r.deaths}};
 }
 
 }  // namespace
@@ -68,6 +69,12 @@ void RunRecorder::Broadcast(GameEvent e, const rq::Json& payload) {
         case GameEvent::Player_Health: run->health = IntPayload(payload); break;
         case GameEvent::Star_Count: pickedStars_ = IntPayload(payload); break;
         case GameEvent::Coin_Collected: pickedCoins_ += IntPayload(payload); break;
+        case GameEvent::Player_Die: {
+            auto* p = Game::PlayerScript::Instance();
+            auto cause = p ? p->LastDeathCause() : Game::PlayerScript::DeathCause::None;
+            run->deaths.push_back({{"time", rq::Time::time()}, {"cause", Game::PlayerScript::DeathCauseName(cause)}});
+            break;
+        }
         case GameEvent::Game_End: {
             if (auto* p = Game::PlayerScript::Instance(); p && p->Health()) run->health = p->Health()->Health();
             EndRun(*run, payload.is_boolean() && payload.get<bool>() ? "win" : "lose");
@@ -128,6 +135,7 @@ rq::Json RunRecorder::ToJson() const {
     r["coins"] = first ? first->coins : 0;
     r["health"] = first ? first->health : 0;
     r["lives"] = first ? first->lives : WalletLives();
+    r["deaths"] = first ? first->deaths : rq::Json::array();
     r["runs"] = rq::Json::array();
     for (const LevelRunRecord& run : runs) r["runs"].push_back(RunJson(run));
     r["frames"] = rq::Time::frameCount();

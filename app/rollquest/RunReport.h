@@ -28,6 +28,9 @@ struct LevelRunRecord {
     float duration = 0;  // the level timer, game time
     int health = 0;      // the ball's when the run ended
     int lives = 0;       // the wallet's when the run ended: a first visit of the menu may refill it
+    // Every Player_Die of the run, in order: {"time", "cause"} with the cause the ball gave
+    // ("fall", "drown", "hit", or "none" for a death nothing in the level started).
+    rq::Json deaths = rq::Json::array();
     bool ended = false;
     bool settled = false;  // stars, coins and duration are final
     int64_t endedAtFrame = -1;

@@ -92,6 +92,7 @@ void PlayerScript::OnDestroy() {
 
 void PlayerScript::Update() {
     if (Position().y >= MinY) return;
+    NoteDeathCause(DeathCause::Fall);
     CacheObject()->SetActive(false);
     Messenger::Broadcast(GameEvent::Player_Health, 0);
     ScheduleDie();
@@ -102,6 +103,21 @@ void PlayerScript::ScheduleDie() {
     _tweenDie = rq::Tween::DelayedCall(DieDelay, [this] { Die(); }, true).SetLink(this);
 }
 
+const char* PlayerScript::DeathCauseName(DeathCause cause) {
+    switch (cause) {
+        case DeathCause::Fall: return "fall";
+        case DeathCause::Drown: return "drown";
+        case DeathCause::Hit: return "hit";
+        case DeathCause::None: break;
+    }
+    return "none";
+}
+
+// A ball already on its way out (drowned, then sinking below the level) keeps the first cause.
+void PlayerScript::NoteDeathCause(DeathCause cause) {
+    if (!IsDying()) _deathCause = cause;
+}
+
 void PlayerScript::Die() {
     _tweenDie.Kill();
     CacheObject()->SetActive(false);
@@ -110,6 +126,7 @@ void PlayerScript::Die() {
 }
 
 void PlayerScript::Revive() {
+    _deathCause = DeathCause::None;
     if (_characterHealth) _characterHealth->RestoreFullHealth();
     if (_characterInvulnerable) _characterInvulnerable->ForceStop();
     if (_characterDrownable) _characterDrownable->Restore();
@@ -135,6 +152,7 @@ void PlayerScript::Finish(rq::Vector3 destination) {
 void PlayerScript::Health_OnHealthChanged(int, int newHealth) { Messenger::Broadcast(GameEvent::Player_Health, newHealth); }
 
 void PlayerScript::Health_OnDie() {
+    NoteDeathCause(DeathCause::Hit);
     PFramework::AudioManager::Play(AudioFactory::SfxPlayerDieInstantly(), false);
     Die();
 }
@@ -156,6 +174,7 @@ void PlayerScript::Physics_OnJump() {
 }
 
 void PlayerScript::Drownable_OnDrown() {
+    NoteDeathCause(DeathCause::Drown);
     Messenger::Broadcast(GameEvent::Player_Health, 0);
     PFramework::AudioManager::Play(AudioFactory::SfxPlayerDieDrown(), false);
     if (_playerRenderer) _playerRenderer->PlayDrown();

@@ -27,6 +27,10 @@ class PlayerRenderer;
 
 class PlayerScript : public PFramework::Singleton<PlayerScript>, public rq::ICollisionListener {
 public:
+    // What started the ball's current (or last) death; the first cause wins while one is under way.
+    enum class DeathCause { None, Fall, Drown, Hit };
+    [[nodiscard]] static const char* DeathCauseName(DeathCause cause);
+
     static constexpr float DieDelay = 1.0f;
     static constexpr float MinY = -1.0f;
 
@@ -40,6 +44,8 @@ public:
     [[nodiscard]] PlayerRenderer* PlayerRendererComponent() const { return _playerRenderer; }
     // A death is scheduled (drowned or fell out) and has not happened yet.
     [[nodiscard]] bool IsDying() const { return _tweenDie.IsActive(); }
+    // Set when a death starts, kept through Player_Die, cleared on Revive.
+    [[nodiscard]] DeathCause LastDeathCause() const { return _deathCause; }
 
     void ActiveMagnet();
     void Finish(rq::Vector3 destination);
@@ -65,6 +71,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ScheduleDie();
+    void NoteDeathCause(DeathCause cause);
 
     void Health_OnHealthChanged(int oldHealth, int newHealth);
     void Health_OnDie();
@@ -84,6 +91,7 @@ private:
     BallSensor* _ballSensor = nullptr;
     BallRenderer* _ballRenderer = nullptr;
     rq::Tween _tweenDie;
+    DeathCause _deathCause = DeathCause::None;
 };
 
 }  // namespace Game

@@ -5,7 +5,9 @@ The first level run (the report's top level): outcome (win/lose/none), stars (ex
 lives (exact). Every level run of the process: runs=LEVEL:OUTCOME,... (the whole list, in order),
 runs-min-stars=N (each run). Broadcasts: event=NAME (at least once), event-count=NAME:N,
 order=A,B (first A before the first B), revives=true,false (the payloads of every Player_Revive, in
-order). Fails loudly with the run's summary, so a CI log shows what the ball did instead."""
+order). Deaths of the first level run: death=CAUSE (the first death's cause: fall, drown, hit; none
+when nothing in the level started it). Fails loudly with the run's summary, so a CI log shows what
+the ball did instead."""
 import json
 import sys
 
@@ -45,6 +47,14 @@ def check_revives(r, want):
     return None if got == expect else f"Player_Revive payloads are {got}, want {expect}"
 
 
+def check_death(r, want):
+    deaths = r.get("deaths", [])
+    if not deaths:
+        return f"the ball never died, want a first death by {want}"
+    got = deaths[0].get("cause")
+    return None if got == want else f"the first death was by {got}, want {want}"
+
+
 def checks(r):
     names = [e["event"] for e in r.get("events", [])]
 
@@ -63,6 +73,7 @@ def checks(r):
         "event-count": lambda w: check_event_count(names, w),
         "order": lambda w: check_order(names, w),
         "revives": lambda w: check_revives(r, w),
+        "death": lambda w: check_death(r, w),
     }
 
 

@@ -1,7 +1,7 @@
 # Replays of the shipped levels: one test per tests/levels/level_NNN.input (NNN is the 0-based
 # level index), each with a fresh data folder, passing only when the script still wins with all
 # three stars. Then the two death paths: with a life the ball comes back, without one a declined
-# offer loses the run.
+# offer loses the run. Then one death by each new level's own hazard, the report naming the cause.
 function(rq_level_run name level input)
   cmake_parse_arguments(R "" "" "ARGS;CHECKS" ${ARGN})
   add_test(NAME levels.${name}
@@ -22,3 +22,12 @@ rq_level_run(death_with_a_life 0 ${CMAKE_CURRENT_LIST_DIR}/death_lives.input
 rq_level_run(death_without_lives 0 ${CMAKE_CURRENT_LIST_DIR}/death_no_lives.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 revives=false order=Player_Revive,Game_End)
+rq_level_run(death_drop_block 6 ${CMAKE_CURRENT_LIST_DIR}/death_drop_block.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 death=hit)
+rq_level_run(death_drown 7 ${CMAKE_CURRENT_LIST_DIR}/death_drown.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 death=drown)
+rq_level_run(death_bridge_gap 8 ${CMAKE_CURRENT_LIST_DIR}/death_bridge_gap.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 death=fall)

@@ -106,4 +106,67 @@ L5 = {"name": "Level_005", "width": 75, "ground": G5,
       "decor": on(G5, [(3, "flower"), (9, "bush"), (22, "rock"), (31, "flower"), (43, "bush", True), (54, "rock"),
                        (65, "flower", True), (73, "bush")])}
 
-LEVELS = [L0, L1, L2, L3, L4, L5]
+
+
+def water(x, bottom, width, height):
+    """A pool, its bottom-left corner at (x, bottom); the surface lies 0.25 under its top."""
+    return ("Objects/Water", x, bottom, {"Game.WaterScript": {"_size": [width, height]}})
+
+
+def bridge(x0, x1, y):
+    """A rope bridge from x0 to x1 (0.5 units a plank), both ends pinned at height y."""
+    return ("Objects/Bridge", x0, y, {"Game.BridgeJoint": {"_pieceCount": int(round((x1 - x0) / 0.5))}})
+
+
+G6 = [[(0, 1), (10, 1)],
+      [(18, 1), (28, 1)],
+      [(34, 1), (41, 1)],
+      [(43.5, 3.2), (50, 3.2)],
+      [(57, 3.2), (68, 3.2)]]
+L6 = {"name": "Level_006", "width": 68, "ground": G6,
+      "comment": "Moving, breaking and dropping platforms: ride a sliding plank over a pit, pass under a "
+                 "falling block, roll over planks that give way, take a lift up and a path plank across.",
+      "start": (2, 1), "checkpoints": [(19.5, 1), (35.5, 1), (45, 3.2)], "finish": (65, 3.2),
+      "stars": [(17.2, 3.0), (31, 1.6), (53.5, 2.2)],
+      "objects": [("Objects/PlankHorizontal", 11, 1, {"Game.PlankHorizontal": {"_moveDistance": 6, "_startPos": 0.15}}),
+                  ("Objects/DropBlock", 24, 2.4),
+                  ("Objects/PlankBreakable", 29, 1), ("Objects/PlankBreakable", 31, 1),
+                  ("Objects/PlankBreakable", 33, 1),
+                  ("Objects/PlankVertical", 42.4, 1, {"Game.PlankVertical": {"_moveHeight": 2.4}}),
+                  ("Objects/PlankMove", 51, 3.2, {"Game.PlankMove": {"_points": [
+                      {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}})],
+      "coins": row(G6, 4, 9) + arc(10.5, 14.5, 2.2, 1.0, 4) + row(G6, 21, 27) + [(29, 1.5), (30, 1.5), (32, 1.5), (33, 1.5)] +
+               row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63),
+      "decor": on(G6, [(3.5, "flower"), (7, "bush"), (20.5, "rock"), (26.5, "flower", True), (37, "bush"),
+                       (47.5, "rock"), (61, "flower"), (66.5, "bush", True)])}
+
+G7 = [[(0, 1), (10, 1), (11.2, 0.35), (18.8, 0.35), (20, 1), (28, 1)],
+      [(36, 1), (44, 1)],
+      [(46.5, 1), (58, 1)]]
+L7 = {"name": "Level_007", "width": 58, "ground": G7,
+      "comment": "Water: roll through a shallow pool, hop across a deep one on floating crates, and jump "
+                 "the narrow well the ball would drown in.",
+      "start": (2, 1), "checkpoints": [(24, 1), (38, 1)], "finish": (54, 1),
+      "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
+      "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
+                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8)],
+      "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52),
+      "decor": on(G7, [(3.5, "flower"), (7, "bush"), (22, "rock"), (26.5, "flower", True), (39.5, "bush"),
+                       (49.5, "rock"), (56, "bush", True)])}
+
+G8 = [[(0, 1), (10, 1)],
+      [(18, 1), (28, 1), (28, 3.2), (36, 3.2)],
+      [(46, 3.2), (56, 3.2)]]
+L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
+      "comment": "Swinging bridges and a box: cross the rope bridge, push the crate against the high wall "
+                 "to climb it, then jump the missing planks of the broken bridge at the top.",
+      "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
+      "stars": [(15.7, 2.4), (28.6, 4.1), (41.5, 5.1)],
+      "boxes": [(22, 1.5)],
+      "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2)],
+      "coins": row(G8, 4, 9) + [(11.5, 1.4), (12.5, 1.2), (17.5, 1.9), (18.5, 1.6)] + row(G8, 24, 26) +
+               row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
+      "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),
+                       (49, "rock"), (54.5, "flower")])}
+
+LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]

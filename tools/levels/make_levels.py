@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the hand-built level templates (assets/Templates/Levels/Level_NNN.json) from the short
-descriptions in levels.py: ground outlines, pick-ups, checkpoints, boxes, zoom areas and
-decoration. Editing levels.py and rerunning this is the way to change a level; the JSON is
+descriptions in levels.py: ground outlines, pick-ups, checkpoints, boxes, placed object
+templates, zoom areas and decoration. Editing levels.py and rerunning this is the way to change a level; the JSON is
 checked in so the game never needs Python.
 
     python3 tools/levels/make_levels.py [OUTPUT_DIR]
@@ -49,6 +49,22 @@ def zoom(name, x, y, w, h, value):
             "components": [{"type": "Game.CameraZoomPoint", "_size": [r(w), r(h)], "_value": r(value)}]}
 
 
+def objects(entries):
+    """Placed templates, `(template, x, y[, override[, extra]])`: `override` is the include's field
+    overrides by component (`{"Game.PlankHorizontal": {"_moveDistance": 6}}`, child parts as
+    `"Block:Game.DropBlock"`), `extra` further entry keys (`scale`, `rotation`). Each is named after
+    its template with a running number per template."""
+    out, count = [], {}
+    for template, x, y, *rest in entries:
+        base = template.rsplit("/", 1)[-1]
+        count[base] = count.get(base, 0) + 1
+        extra = dict(rest[1]) if len(rest) > 1 else {}
+        if rest and rest[0]:
+            extra["override"] = rest[0]
+        out.append(placed(template, f"{base} {count[base]}", x, y, **extra))
+    return out
+
+
 def build(spec):
     kids = []
     theme = spec.get("theme", "grass")
@@ -68,6 +84,7 @@ def build(spec):
         kids.append(placed("Items/Coin", f"Coin {n}", x, y))
     for i, (x, y) in enumerate(spec.get("boxes", [])):
         kids.append(placed("Objects/Box", f"Box {i + 1}", x, y))
+    kids += objects(spec.get("objects", []))
     for i, (x, y) in enumerate(spec.get("magnets", [])):
         kids.append(placed("Items/Magnet", f"Magnet {i + 1}", x, y))
     for i, z in enumerate(spec.get("zooms", [])):

@@ -108,8 +108,31 @@ TEST_F(LevelRun, FallingBelowTheLevelDiesAfterTheDelay) {
     const double fell = events.back().time;
     ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Player_Die) == 1; }, 2));
     EXPECT_NEAR(Of(GameEvent::Player_Die)[0].time - fell, Game::PlayerScript::DieDelay, 0.05);
+    EXPECT_EQ(ball->LastDeathCause(), Game::PlayerScript::DeathCause::Fall);
     Seconds(3);
     EXPECT_EQ(Count(GameEvent::Player_Die), 1) << "an inactive ball below the level dies once";
+}
+
+// The run report names each death by what started it: the cause must be set by then, survive a
+// second cause arriving during the fall, and be gone after a revive.
+TEST_F(LevelRun, DeathCauseIsWhatStartedTheDeath) {
+    using Cause = Game::PlayerScript::DeathCause;
+    Start(kFlat, 2);
+    const int full = Game::GameConfig::PlayerHealth();
+    EXPECT_EQ(ball->LastDeathCause(), Cause::None);
+    ball->Health()->Damage(full, {1, 0});
+    ASSERT_EQ(Count(GameEvent::Player_Die), 1) << "health at 0 dies at once";
+    EXPECT_EQ(ball->LastDeathCause(), Cause::Hit);
+    EXPECT_STREQ(Game::PlayerScript::DeathCauseName(ball->LastDeathCause()), "hit");
+
+    ReviveWhenCarried();
+    EXPECT_EQ(ball->LastDeathCause(), Cause::None) << "a revived ball is not dead of anything";
+    Seconds(Game::GameConfig::PlayerInvulnerableDuration() + 0.2f);
+    Put({20, Game::PlayerScript::MinY - 0.5f}, 1);
+    EXPECT_EQ(ball->LastDeathCause(), Cause::Fall);
+    ball->Health()->Damage(full, {1, 0});
+    ASSERT_EQ(Count(GameEvent::Player_Die), 2);
+    EXPECT_EQ(ball->LastDeathCause(), Cause::Fall) << "the fall started this death; the hit came too late";
 }
 
 TEST_F(LevelRun, NoLivesDeclinedOfferLosesTheRun) {

@@ -54,6 +54,7 @@ TEST_F(WaterLevel, BallDroppedInThePoolDrownsDiesAndIsRevivedWithItsEffects) {
 
     ASSERT_TRUE(RunUntil([&] { return Count(GameEvent::Player_Die) == 1; }, 2));
     EXPECT_NEAR(TimeOf(GameEvent::Player_Die) - drowned, Game::PlayerScript::DieDelay, 0.05);
+    EXPECT_EQ(ball->LastDeathCause(), Game::PlayerScript::DeathCause::Drown);
     Frames(1);
     EXPECT_TRUE(EffectShows("PlayerDie")) << "the death effect plays where the ball went";
     EXPECT_FALSE(drown->InWater()) << "a dead ball has left the water";

@@ -84,14 +84,15 @@ protected:
     Game::LevelSelectionUI* ui = nullptr;
 };
 
-TEST_F(LevelSelectionTest, ShippedLevelsFitOnePage) {
+// The nine shipped levels are all the first map's: a full page and the ninth on a second one.
+TEST_F(LevelSelectionTest, ShippedLevelsFillAPageAndStartASecond) {
     Open(Game::GameHelper::TotalLevel(), 0);
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{6}));
-    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 1);
+    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 1}));
+    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 2);
     EXPECT_EQ(Title(), "1. Green Hills");
-    // Nowhere to turn to: no arrows.
+    // On the first page there is only forward to turn to.
     EXPECT_FALSE(ui->_objPrevious->activeSelf());
-    EXPECT_FALSE(ui->_objNext->activeSelf());
+    EXPECT_TRUE(ui->_objNext->activeSelf());
 }
 
 TEST_F(LevelSelectionTest, PagesTitlesAndKnobsFollowTheMaps) {

@@ -134,9 +134,13 @@ L6 = {"name": "Level_006", "width": 68, "ground": G6,
                   ("Objects/PlankBreakable", 33, 1),
                   ("Objects/PlankVertical", 42.4, 1, {"Game.PlankVertical": {"_moveHeight": 2.4}}),
                   ("Objects/PlankMove", 51, 3.2, {"Game.PlankMove": {"_points": [
-                      {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}})],
+                      {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}}),
+                  ("Objects/SpinDecor", 3, 1.5),
+                  ("Objects/Gear", 43.0, 0.4, {"Game.GearRenderer": {"_horizontal": False}}),
+                  ("Objects/Plank", 61.5, 4.5)],
       "coins": row(G6, 4, 9) + arc(10.5, 14.5, 2.2, 1.0, 4) + row(G6, 21, 27) + [(29, 1.5), (30, 1.5), (32, 1.5), (33, 1.5)] +
-               row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63),
+               row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63) +
+               [(61, 4.95), (62, 4.95)],
       "decor": on(G6, [(3.5, "flower"), (7, "bush"), (20.5, "rock"), (26.5, "flower", True), (37, "bush"),
                        (47.5, "rock"), (61, "flower"), (66.5, "bush", True)])}
 
@@ -149,10 +153,16 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "start": (2, 1), "checkpoints": [(24, 1), (38, 1)], "finish": (54, 1),
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
-                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8)],
-      "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52),
+                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
+                  ("Objects/Spikes", 45.25, -0.8, {"rq.SpriteRenderer": {"_size": [2.5, 0.5]}}),
+                  ("Objects/PlatformHidden", 51.5, 2.45),
+                  ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
+      "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +
+               [(50.5, 2.9), (51.5, 2.9), (52.5, 2.9)],
       "decor": on(G7, [(3.5, "flower"), (7, "bush"), (22, "rock"), (26.5, "flower", True), (39.5, "bush"),
                        (49.5, "rock"), (56, "bush", True)])}
+
+THIN = [[-2, -0.5], [-2, 0], [2, 0], [2, -0.5]]  # a floating block half a unit deep: a rolling ball passes under
 
 G8 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1), (28, 3.2), (36, 3.2)],
@@ -163,7 +173,10 @@ L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
       "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
       "stars": [(15.7, 2.4), (28.6, 4.1), (41.5, 5.1)],
       "boxes": [(22, 1.5)],
-      "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2)],
+      "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2),
+                  ("Objects/PlatformGround", 5.5, 2.4, {"rq.PolygonCollider2D": {"_points": THIN},
+                                                        "rq.SpriteShapeRenderer": {"_points": THIN}}),
+                  ("Objects/BoxPushBackward", 50, 3.5)],
       "coins": row(G8, 4, 9) + [(11.5, 1.4), (12.5, 1.2), (17.5, 1.9), (18.5, 1.6)] + row(G8, 24, 26) +
                row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
       "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),

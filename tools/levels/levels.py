@@ -166,20 +166,21 @@ THIN = [[-2, -0.5], [-2, 0], [2, 0], [2, -0.5]]  # a floating block half a unit 
 
 G8 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1), (28, 3.2), (36, 3.2)],
-      [(46, 3.2), (56, 3.2)]]
-L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
+      [(46, 3.2), (60, 3.2)]]
+L8 = {"name": "Level_008", "width": 60, "ground": G8, "extendHeight": 2,
       "comment": "Swinging bridges and a box: cross the rope bridge, push the crate against the high wall "
                  "to climb it, then jump the missing planks of the broken bridge at the top.",
-      "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
+      "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (57, 3.2),
       "stars": [(15.7, 2.4), (28.6, 4.1), (41.5, 5.1)],
       "boxes": [(22, 1.5)],
       "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2),
                   ("Objects/PlatformGround", 5.5, 2.4, {"rq.PolygonCollider2D": {"_points": THIN},
                                                         "rq.SpriteShapeRenderer": {"_points": THIN}}),
-                  ("Objects/BoxPushBackward", 50, 3.5)],
+                  ("Objects/BoxPushBackward", 52.5, 3.5)],
       "coins": row(G8, 4, 9) + [(11.5, 1.4), (12.5, 1.2), (17.5, 1.9), (18.5, 1.6)] + row(G8, 24, 26) +
+               [(4.5, 2.85), (5.5, 2.85), (6.5, 2.85), (52, 4.25), (53, 4.25)] +
                row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
       "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),
-                       (49, "rock"), (54.5, "flower")])}
+                       (49, "rock"), (58.5, "flower")])}
 
 LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]

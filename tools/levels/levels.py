@@ -118,6 +118,18 @@ def bridge(x0, x1, y):
     return ("Objects/Bridge", x0, y, {"Game.BridgeJoint": {"_pieceCount": int(round((x1 - x0) / 0.5))}})
 
 
+def lift_gear(x, y, height, speed=1.0):
+    """A gear behind a lift's end, rolling up and down the wall to its right in step with a
+    PlankVertical of `height` and `speed` placed at the start of the level clock."""
+    way = height / speed
+    move = {"type": "PFramework.AutoSequence", "_loopTime": -1, "_loopType": "Yoyo", "_autoKill": False,
+            "_playOnAwake": True, "_steps": [{"$type": "PFramework.AutoStepTransform", "_type": "Position",
+                                              "_end": [0, height, 0], "_duration": way, "_ease": "InOutSine"}]}
+    return ("Objects/Gear", x, y, {"Game.GearRenderer": {"_horizontal": False},
+                                   "rq.SpriteRenderer": {"_sortingLayerName": "Background", "_sortingOrder": 4}},
+            {"components": [move]})
+
+
 G6 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1)],
       [(34, 1), (41, 1)],
@@ -135,8 +147,9 @@ L6 = {"name": "Level_006", "width": 68, "ground": G6,
                   ("Objects/PlankVertical", 42.4, 1, {"Game.PlankVertical": {"_moveHeight": 2.4}}),
                   ("Objects/PlankMove", 51, 3.2, {"Game.PlankMove": {"_points": [
                       {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}}),
-                  ("Objects/SpinDecor", 3, 1.5),
-                  ("Objects/Gear", 43.0, 0.4, {"Game.GearRenderer": {"_horizontal": False}}),
+                  ("Objects/SpinDecor", 4.5, 1.5, {"Wheel:rq.SpriteRenderer": {"_sortingLayerName": "Background",
+                                                                               "_sortingOrder": 4}}),
+                  lift_gear(43.0, 0.5, 2.4),
                   ("Objects/Plank", 61.5, 4.5)],
       "coins": row(G6, 4, 9) + arc(10.5, 14.5, 2.2, 1.0, 4) + row(G6, 21, 27) + [(29, 1.5), (30, 1.5), (32, 1.5), (33, 1.5)] +
                row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63) +
@@ -154,7 +167,7 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
                   ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
-                  ("Objects/Spikes", 45.25, -0.8, {"rq.SpriteRenderer": {"_size": [2.5, 0.5]}}),
+                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]}}, {"rotation": [0, 0, 90]}),
                   ("Objects/PlatformHidden", 51.5, 2.45),
                   ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
       "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +

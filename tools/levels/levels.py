@@ -150,10 +150,10 @@ L6 = {"name": "Level_006", "width": 68, "ground": G6,
                   ("Objects/SpinDecor", 4.5, 1.5, {"Wheel:rq.SpriteRenderer": {"_sortingLayerName": "Background",
                                                                                "_sortingOrder": 4}}),
                   lift_gear(43.0, 0.5, 2.4),
-                  ("Objects/Plank", 61.5, 4.5)],
+                  ("Objects/Plank", 61.5, 4.3)],
       "coins": row(G6, 4, 9) + arc(10.5, 14.5, 2.2, 1.0, 4) + row(G6, 21, 27) + [(29, 1.5), (30, 1.5), (32, 1.5), (33, 1.5)] +
                row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63) +
-               [(61, 4.95), (62, 4.95)],
+               [(61, 4.75), (62, 4.75)],
       "decor": on(G6, [(3.5, "flower"), (7, "bush"), (20.5, "rock"), (26.5, "flower", True), (37, "bush"),
                        (47.5, "rock"), (61, "flower"), (66.5, "bush", True)])}
 

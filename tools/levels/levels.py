@@ -118,6 +118,18 @@ def bridge(x0, x1, y):
     return ("Objects/Bridge", x0, y, {"Game.BridgeJoint": {"_pieceCount": int(round((x1 - x0) / 0.5))}})
 
 
+def lift_gear(x, y, height, speed=1.0):
+    """A gear behind a lift's end, rolling up and down the wall to its right in step with a
+    PlankVertical of `height` and `speed` placed at the start of the level clock."""
+    way = height / speed
+    move = {"type": "PFramework.AutoSequence", "_loopTime": -1, "_loopType": "Yoyo", "_autoKill": False,
+            "_playOnAwake": True, "_steps": [{"$type": "PFramework.AutoStepTransform", "_type": "Position",
+                                              "_end": [0, height, 0], "_duration": way, "_ease": "InOutSine"}]}
+    return ("Objects/Gear", x, y, {"Game.GearRenderer": {"_horizontal": False},
+                                   "rq.SpriteRenderer": {"_sortingLayerName": "Background", "_sortingOrder": 4}},
+            {"components": [move]})
+
+
 G6 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1)],
       [(34, 1), (41, 1)],
@@ -134,9 +146,14 @@ L6 = {"name": "Level_006", "width": 68, "ground": G6,
                   ("Objects/PlankBreakable", 33, 1),
                   ("Objects/PlankVertical", 42.4, 1, {"Game.PlankVertical": {"_moveHeight": 2.4}}),
                   ("Objects/PlankMove", 51, 3.2, {"Game.PlankMove": {"_points": [
-                      {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}})],
+                      {"_delta": [2.5, -1.5], "_stopDuration": 0}, {"_delta": [2.5, 1.5], "_stopDuration": 0.6}]}}),
+                  ("Objects/SpinDecor", 4.5, 1.5, {"Wheel:rq.SpriteRenderer": {"_sortingLayerName": "Background",
+                                                                               "_sortingOrder": 4}}),
+                  lift_gear(43.0, 0.5, 2.4),
+                  ("Objects/Plank", 61.5, 4.3)],
       "coins": row(G6, 4, 9) + arc(10.5, 14.5, 2.2, 1.0, 4) + row(G6, 21, 27) + [(29, 1.5), (30, 1.5), (32, 1.5), (33, 1.5)] +
-               row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63),
+               row(G6, 36, 39) + row(G6, 46, 49) + row(G6, 60, 63) +
+               [(61, 4.75), (62, 4.75)],
       "decor": on(G6, [(3.5, "flower"), (7, "bush"), (20.5, "rock"), (26.5, "flower", True), (37, "bush"),
                        (47.5, "rock"), (61, "flower"), (66.5, "bush", True)])}
 
@@ -149,24 +166,34 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "start": (2, 1), "checkpoints": [(24, 1), (38, 1)], "finish": (54, 1),
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
-                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8)],
-      "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52),
+                  ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
+                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]}}, {"rotation": [0, 0, 90]}),
+                  ("Objects/PlatformHidden", 51.5, 2.45),
+                  ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
+      "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +
+               [(50.5, 2.9), (51.5, 2.9), (52.5, 2.9)],
       "decor": on(G7, [(3.5, "flower"), (7, "bush"), (22, "rock"), (26.5, "flower", True), (39.5, "bush"),
                        (49.5, "rock"), (56, "bush", True)])}
 
+THIN = [[-2, -0.5], [-2, 0], [2, 0], [2, -0.5]]  # a floating block half a unit deep: a rolling ball passes under
+
 G8 = [[(0, 1), (10, 1)],
       [(18, 1), (28, 1), (28, 3.2), (36, 3.2)],
-      [(46, 3.2), (56, 3.2)]]
-L8 = {"name": "Level_008", "width": 56, "ground": G8, "extendHeight": 2,
+      [(46, 3.2), (60, 3.2)]]
+L8 = {"name": "Level_008", "width": 60, "ground": G8, "extendHeight": 2,
       "comment": "Swinging bridges and a box: cross the rope bridge, push the crate against the high wall "
                  "to climb it, then jump the missing planks of the broken bridge at the top.",
-      "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (53, 3.2),
+      "start": (2, 1), "checkpoints": [(19.5, 1), (31, 3.2)], "finish": (57, 3.2),
       "stars": [(15.7, 2.4), (28.6, 4.1), (41.5, 5.1)],
       "boxes": [(22, 1.5)],
-      "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2)],
+      "objects": [bridge(10, 18, 1), bridge(36, 40, 3.2), bridge(43, 46, 3.2),
+                  ("Objects/PlatformGround", 5.5, 2.4, {"rq.PolygonCollider2D": {"_points": THIN},
+                                                        "rq.SpriteShapeRenderer": {"_points": THIN}}),
+                  ("Objects/BoxPushBackward", 52.5, 3.5)],
       "coins": row(G8, 4, 9) + [(11.5, 1.4), (12.5, 1.2), (17.5, 1.9), (18.5, 1.6)] + row(G8, 24, 26) +
+               [(4.5, 2.85), (5.5, 2.85), (6.5, 2.85), (52, 4.25), (53, 4.25)] +
                row(G8, 31, 35) + [(37, 3.4), (38, 3.3), (39.2, 4.1), (40.2, 4.7), (42.8, 4.8), (43.8, 4.3), (45, 3.4)] + row(G8, 48, 51),
       "decor": on(G8, [(3.5, "flower"), (7, "bush"), (20, "rock"), (25.5, "flower"), (33, "bush", True),
-                       (49, "rock"), (54.5, "flower")])}
+                       (49, "rock"), (58.5, "flower")])}
 
 LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]

@@ -1,5 +1,6 @@
 #include "game/objects/platforms/PlankBreakable.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/AudioFactory.h"
@@ -18,6 +19,11 @@ void PlankBreakable::Awake() {
     if (!_boxCollider) _boxCollider = GetComponentInChildren<rq::BoxCollider2D>(true);
     if (!_animator) _animator = GetComponentInChildren<rq::Animator>(true);
     standable_ = GetComponent<PlatformStandable>();
+    const rq::GameObject* fx = _fxBreak.get();
+    const auto* ends = fx ? fx->GetComponent<PFramework::AutoDestructObject>() : nullptr;
+    if (ends && ends->DeactiveOnly())
+        // Its one copy is made with the level, so no break during play makes an object.
+        fxPool_ = std::make_unique<PFramework::BasePool<PFramework::AutoDestructObject>>(fx, nullptr, 1);
     if (auto* s = standable_.get()) {
         s->OnPlayerEnter.Add(this, &PlankBreakable::Standable_OnPlayerEnter);
         s->OnPlayerExit.Add(this, &PlankBreakable::Standable_OnPlayerExit);
@@ -49,11 +55,27 @@ void PlankBreakable::Break() {
     PFramework::AudioManager::Play(AudioFactory::SfxPlankBreakable(), false);
     if (auto* c = _boxCollider.get()) c->SetEnabled(false);
     if (auto* a = _animator.get()) a->gameObject()->SetActive(false);
-    if (const rq::GameObject* fx = _fxBreak.get()) {
-        const rq::Transform* t = fx->transform();
-        rq::Instantiate(fx, Position() + t->localPosition(), t->localRotation());
-    }
+    PlayBreakEffect();
     _tween = rq::Tween::DelayedCall(RespawnDelay, [this] { Respawn(); }).SetLink(this);
+}
+
+void PlankBreakable::PlayBreakEffect() {
+    const rq::GameObject* fx = _fxBreak.get();
+    if (!fx) return;
+    const rq::Transform* t = fx->transform();
+    const rq::Vector3 at = Position() + t->localPosition();
+    if (!fxPool_) {
+        rq::Instantiate(fx, at, t->localRotation());
+        return;
+    }
+    PFramework::AutoDestructObject* chips = fxPool_->GetItem();
+    if (!chips) return;
+    chips->transform()->SetPositionAndRotation(at, t->localRotation());
+    // A reused copy starts its burst again from where it now stands.
+    if (auto* ps = chips->GetComponent<rq::ParticleSystem>()) {
+        ps->Stop(true);
+        ps->Play();
+    }
 }
 
 void PlankBreakable::Respawn() {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/objects/platforms/PlankBreakable.h"
 
 namespace {
@@ -70,6 +71,41 @@ TEST_F(Breaking, BreaksAgainWhenTheBallIsOnItAsItFinishesGrowingBack) {
     EXPECT_TRUE(collider->enabled());
     Seconds(PlankBreakable::BreakDelay);
     EXPECT_FALSE(collider->enabled());
+}
+
+// A plank breaking over and over (the ball rests on it) keeps one copy of its chips: made with the
+// level, put away when it has played, and burst again at the plank at every break.
+TEST_F(Breaking, EveryBreakReusesThePlanksOneCopyOfTheChips) {
+    auto chips = [] {
+        std::vector<rq::ParticleSystem*> out;
+        for (rq::ParticleSystem* ps : rq::FindObjectsOfType<rq::ParticleSystem>(true))
+            if (ps->gameObject()->name().rfind("PlankBreak", 0) == 0) out.push_back(ps);
+        return out;
+    };
+    ASSERT_EQ(chips().size(), 1u) << "made with the level";
+    rq::ParticleSystem* first = chips()[0];
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    PutOn(22, 3);
+    Seconds(PlankBreakable::BreakDelay);
+    ASSERT_EQ(chips().size(), 1u);
+    EXPECT_EQ(chips()[0], first);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_GT(first->particleCount(), 0);
+    // Grown back; the chips' countdown (1.5 s) has ended long before: put away, not destroyed.
+    Seconds(PlankBreakable::RespawnDelay + PlankBreakable::RespawnDuration + 0.1f);
+    ASSERT_EQ(chips().size(), 1u);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        PutOn(22, 3);
+        Seconds(PlankBreakable::BreakDelay + 0.05f);
+        ASSERT_FALSE(collider->enabled()) << "broke again, cycle " << cycle;
+        ASSERT_EQ(chips().size(), 1u) << "no second copy";
+        EXPECT_EQ(chips()[0], first);
+        EXPECT_TRUE(first->gameObject()->activeSelf());
+        EXPECT_GT(first->particleCount(), 0) << "bursting again";
+        EXPECT_NEAR(first->transform()->position().x, plank->transform()->position().x, 1e-3f);
+        Seconds(PlankBreakable::RespawnDelay + PlankBreakable::RespawnDuration + 0.1f);
+    }
 }
 
 TEST_F(Breaking, LandingAgainWhileBreakingDoesNotRestartTheDelay) {

@@ -27,6 +27,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/data_test_support.h"
 #include "framework/core/audio/BasePool.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
@@ -89,11 +90,7 @@ protected:
     void SetUp() override {
         rq::Assets::SetRoots(Roots());
         rq::ContentLoader::ClearCaches();
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("rq-level-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        rq::Files::SetDataDir(dir.string());
+        datatest::FreshDataDir("level-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Forget();
         Game::GameStatic::ConstructLevelResult(std::nullopt);
         Fx::ScriptedReviveOffer::answer = false;
@@ -109,8 +106,7 @@ protected:
         rq::ContentLoader::ClearCaches();
     }
     static void Forget() {
-        PFramework::PDataSettings::Delete();
-        PFramework::PDataResource::Delete();
+        datatest::ForgetBlocks();
         Game::DataMain::Delete();
     }
 

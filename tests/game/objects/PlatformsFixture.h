@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/data_test_support.h"
 #include "framework/core/data/PDataResource.h"
 #include "framework/core/data/PDataSettings.h"
 #include "framework/core/data/PResourceExtensions.h"
@@ -40,11 +41,7 @@ protected:
     void SetUp() override {
         rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/platforms", RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::ContentLoader::ClearCaches();
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("rq-platforms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        rq::Files::SetDataDir(dir.string());
+        datatest::FreshDataDir("platforms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Forget();
         PFramework::Messenger::SetBroadcastObserver([this](GameEvent e, const rq::Json&) { events.push_back(e); });
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
@@ -66,8 +63,7 @@ protected:
         rq::ContentLoader::ClearCaches();
     }
     static void Forget() {
-        PFramework::PDataSettings::Delete();
-        PFramework::PDataResource::Delete();
+        datatest::ForgetBlocks();
         Game::DataMain::Delete();
     }
 

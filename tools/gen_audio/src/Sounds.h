@@ -25,4 +25,7 @@ Buffer Spring();
 Buffer PlankBreak();
 Buffer ButtonClick();
 
+// Switches, doors and keys
+Buffer KeyUnlock();
+
 }  // namespace rq::audiogen::sounds

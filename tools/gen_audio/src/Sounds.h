@@ -25,4 +25,7 @@ Buffer Spring();
 Buffer PlankBreak();
 Buffer ButtonClick();
 
+// Cannons
+Buffer CannonShot();
+
 }  // namespace rq::audiogen::sounds

@@ -21,7 +21,8 @@ void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
         .Field("_sfxSwitchButton", &AudioFactory::_sfxSwitchButton)
         .Field("_sfxSpring", &AudioFactory::_sfxSpring)
         .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable)
-        .Field("_sfxKeyUnlock", &AudioFactory::_sfxKeyUnlock);
+        .Field("_sfxKeyUnlock", &AudioFactory::_sfxKeyUnlock)
+        .Field("_sfxCannonShot", &AudioFactory::_sfxCannonShot);
 }
 
 const AudioFactory& AudioFactory::Get() {

@@ -27,5 +27,7 @@ Buffer ButtonClick();
 
 // Switches, doors and keys
 Buffer KeyUnlock();
+// Cannons
+Buffer CannonShot();
 
 }  // namespace rq::audiogen::sounds

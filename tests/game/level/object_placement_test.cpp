@@ -29,6 +29,12 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Objects/PathLine", "part of PlankMove / SpinDecor"},
     {"Objects/PlatformMoving", "part of the moving planks"},
     {"Objects/BridgePlank", "part of Bridge"},
+    {"Objects/LaserRay", "part of LaserGun"},
+    {"Objects/SawCeiling", "placed by Level_009/010 (levels3)"},
+    {"Objects/Crusher", "placed by Level_009/010 (levels3)"},
+    {"Objects/LaserGun", "placed by Level_009/010 (levels3)"},
+    {"Objects/Spring", "placed by Level_009/010 (levels3)"},
+    {"Objects/Fan", "placed by Level_009/010 (levels3)"},
 };
 
 rq::Json Load(const fs::path& path) {

@@ -38,10 +38,14 @@ inline constexpr float kGroundTop = 1.0f;
 
 class PlatformsTest : public ::testing::Test {
 protected:
+    // The fixture folder under the test's fixtures and the name of the level it builds.
+    [[nodiscard]] virtual std::string FixtureFolder() const { return "platforms"; }
+    [[nodiscard]] virtual std::string LevelName() const { return "Platforms"; }
+
     void SetUp() override {
-        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/platforms", RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/" + FixtureFolder(), RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::ContentLoader::ClearCaches();
-        datatest::FreshDataDir("platforms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        datatest::FreshDataDir(FixtureFolder() + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Forget();
         PFramework::Messenger::SetBroadcastObserver([this](GameEvent e, const rq::Json&) { events.push_back(e); });
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
@@ -75,7 +79,7 @@ protected:
 
     // An object of the level by name (the level's own children, or deeper with a path).
     [[nodiscard]] rq::GameObject* Object(const std::string& path) const {
-        rq::GameObject* level = rq::FindGameObject("Platforms");
+        rq::GameObject* level = rq::FindGameObject(LevelName());
         if (!level) return nullptr;
         rq::Transform* t = level->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -6,7 +6,11 @@
 #include "engine/core/Failure.h"
 #include "engine/physics/RigidbodyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/core/audio/AudioManager.h"
+#include "game/data/AudioFactory.h"
+#include "game/data/GameConstant.h"
 #include "game/objects/ObjectDamageable.h"
+#include "game/player/PlayerScript.h"
 
 namespace Game {
 
@@ -32,6 +36,14 @@ void Crusher::SetDamage(bool on) {
     if (auto* d = _objDamageable.get()) d->SetEnabled(on);
 }
 
+void Crusher::Landed() {
+    SetDamage(false);
+    // Only the crushers near the ball are heard: a level may hold several slamming out of sight.
+    PlayerScript* player = PlayerScript::Instance();
+    if (!player || std::fabs(player->transform()->position().x - Position().x) > GameConstant::GameViewSize.x) return;
+    PFramework::AudioManager::Play(AudioFactory::SfxCrusherSlam(), false);
+}
+
 void Crusher::Awake() {
     if (rq::SpriteRenderer* chain = _sprChain.get())
         chainTop_ = chain->transform()->position().y + chain->size().y * 0.5f;
@@ -52,7 +64,7 @@ void Crusher::Awake() {
     }
     _sequence.AppendCallback([this] { SetDamage(true); })
         .Append(rq::Tweens::MoveY(body, y + DownY, travel / _downSpeed).SetEase(_downEase))
-        .AppendCallback([this] { SetDamage(false); })
+        .AppendCallback([this] { Landed(); })
         .AppendInterval(std::max(0.0f, _upDelay))
         .Append(rq::Tweens::MoveY(body, y + UpY, travel / _upSpeed).SetEase(_upEase))
         .SetLoops(-1)

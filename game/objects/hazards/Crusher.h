@@ -31,6 +31,7 @@ protected:
 
 private:
     void SetDamage(bool on);
+    void Landed();
 
     rq::Ref<rq::Rigidbody2D> _rbMain;
     rq::Ref<rq::GameObject> _tfMain;

@@ -76,6 +76,38 @@ TEST_F(HazardsTest, ContactDamageFollowsTagsHealthLookupAndTheEnabledFlag) {
     }
 }
 
+// The push points from the nearest point of the hazard collider's box (not its outline) towards
+// the target; a target whose centre is inside the box gets none.
+TEST_F(HazardsTest, TheDamageDirectionComesFromTheHazardsBoundsTowardsTheTarget) {
+    struct Case {
+        rq::Vector2 offset, dir;
+    };
+    const float d = std::sqrt(0.5f);
+    const Case cases[] = {{{1, 0.3f}, {1, 0}}, {{0.3f, -1}, {0, -1}}, {{-1, -1}, {-d, -d}}, {{0.1f, 0.1f}, {0, 0}}};
+    rq::GameObject* blade = Object("Saw/Arm/Blade");
+    auto* hazard = blade->GetComponent<ObjectDamageable>();
+    rq::GameObject* probe = Build(std::string(R"({ "name": "Probe", "position": [80, 20, 0], "components": [ { "type": "Game.CharacterHealth" } ] })"));
+    auto* target = probe->GetComponent<Game::CharacterHealth>();
+    target->Construct(100);
+    rq::Vector2 dir;
+    int damage = 0;
+    target->OnDamaged.Add(rq::Delegate<int, rq::Vector2>::Lambda(this, nullptr, [&](int dmg, rq::Vector2 v) { dir = v, damage = dmg; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("offset " + std::to_string(c.offset.x) + ", " + std::to_string(c.offset.y));
+        // The blade is round (radius 0.52): its outline and its box differ off the axes.
+        rq::Vector2 centre = blade->transform()->position();
+        dir = {9, 9};
+        hazard->Damage(target, rq::Vector3(centre.x + c.offset.x, centre.y + c.offset.y, 0));
+        EXPECT_EQ(damage, 1);
+        EXPECT_NEAR(dir.x, c.dir.x, 1e-3f);
+        EXPECT_NEAR(dir.y, c.dir.y, 1e-3f);
+    }
+    hazard->SetEnabled(false);
+    damage = -1;
+    hazard->Damage(target, rq::Vector3(0, 0, 0));
+    EXPECT_EQ(damage, -1) << "disabled, it deals nothing when asked directly either";
+}
+
 TEST_F(HazardsTest, SpikesHurtTheBallByOneAlongTheWholeDrawnRow) {
     // The fixture row is drawn 3 wide around x = 8: its hurting box must reach its ends too.
     WatchBallDamage();

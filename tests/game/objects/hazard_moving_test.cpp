@@ -167,3 +167,26 @@ TEST_F(CrusherTest, TheHeadRestingAtTheBottomOrRisingIsOnlyAnObstacle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrusherTest, ADelayPostponesOnlyTheFirstCycle) {
+    rq::GameObject* crusher = Build(R"({ "template": "Objects/Crusher", "name": "Late", "position": [80, 1, 0],
+        "override": { "Game.Crusher": { "_delay": 1 } } })");
+    auto* head = crusher->transform()->Find("Head")->gameObject()->GetComponent<rq::Rigidbody2D>();
+    ASSERT_NE(head, nullptr);
+    // Wait 1 s, shake 0.6 s, fall 0.15 s: down 1.75 s into a cycle of 3.6 s.
+    std::vector<float> arrivals;
+    bool wasDown = false;
+    for (int i = 1; i <= 8 * 60; ++i) {
+        Frames(1);
+        const bool down = std::fabs(head->position().y - (1 + Crusher::DownY)) < 1e-3f;
+        if (down && !wasDown) arrivals.push_back(i / 60.0f);
+        wasDown = down;
+    }
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_NEAR(arrivals[0], 1 + 1.75f, 0.05f);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 3.6f, 0.05f) << "later cycles follow each other without the delay";
+}
+
+}  // namespace

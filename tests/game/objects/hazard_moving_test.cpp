@@ -137,9 +137,19 @@ TEST_F(CrusherTest, FallingOntoTheBallTheHeadDealsOneOrKillsWhenMarked) {
         PutOn(c.x, kGroundTop);
         ASSERT_GT(head->position().y, top - 1e-3f) << "still raised with the ball beneath";
         ASSERT_EQ(BallHealth(), 3);
-        ASSERT_TRUE(Until([&] { return head->position().y < bottom + 1e-3f; }, 4));
+        auto* crusher = Part<Crusher>(c.crusher);
+        ASSERT_TRUE(Until([&] { return crusher->Damageable()->enabled(); }, 4));
+        ASSERT_TRUE(Until([&] { return !crusher->Damageable()->enabled(); }, 1)) << "the fall ends";
         Frames(3);
         EXPECT_EQ(BallHealth(), c.healthAfter);
+        if (c.healthAfter == 0) continue;
+        // The head (lowest point 2.6 under its body) rests on the ball instead of driving it
+        // through the ground, and rises off it again.
+        EXPECT_NEAR(head->position().y - Crusher::DownY, BallPos().y + kBallRadius, 0.1f);
+        ASSERT_TRUE(Until([&] { return head->position().y > top - 1e-3f; }, 3));
+        EXPECT_TRUE(ball->gameObject()->activeSelf());
+        EXPECT_GT(BallPos().y, kGroundTop);
+        EXPECT_EQ(BallHealth(), 2) << "resting on it cost nothing more";
     }
 }
 

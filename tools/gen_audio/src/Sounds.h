@@ -24,6 +24,7 @@ Buffer SwitchHandle();
 Buffer Spring();
 Buffer PlankBreak();
 Buffer ButtonClick();
+Buffer CrusherSlam();
 
 // Switches, doors and keys
 Buffer KeyUnlock();

@@ -197,3 +197,42 @@ L8 = {"name": "Level_008", "width": 60, "ground": G8, "extendHeight": 2,
                        (49, "rock"), (58.5, "flower")])}
 
 LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]
+
+
+def ceiling(x0, x1, top, depth=1.0):
+    """A floating block of ground from x0 to x1 whose underside lies at `top` - `depth` (a ceiling
+    for a saw or a crusher to hang from, or a ledge): Objects/PlatformGround with its outline."""
+    w = (x1 - x0) / 2
+    pts = [[-w, -depth], [-w, 0], [w, 0], [w, -depth]]
+    return ("Objects/PlatformGround", (x0 + x1) / 2, top, {"rq.PolygonCollider2D": {"_points": pts},
+                                                          "rq.SpriteShapeRenderer": {"_points": pts}})
+
+
+def ids(*names):
+    return ["#" + n for n in names]
+
+
+G9 = [[(0, 1), (17.4, 1), (17.4, 0), (18.6, 0), (18.6, 1), (38, 1)],
+      [(40.5, 1), (48, 1)],
+      [(52.6, 1), (64, 1)]]
+L9 = {"name": "Level_009", "width": 64, "ground": G9,
+      "comment": "Switches and doors: push the lever to open the door, push the crate onto the button so the "
+                 "second door stays open, ride the lever's lift up to the key that unlocks the gate, and lower "
+                 "the drawbridge over the last pit.",
+      "start": (2, 1), "checkpoints": [(24, 1), (44, 1)], "finish": (60, 1),
+      "stars": [(12.5, 1.6), (35, 4.4), (50.3, 2.2)],
+      "coins": row(G9, 3, 5) + row(G9, 25, 27),
+      "decor": on(G9, [(3.5, "flower"), (26, "bush"), (46, "rock"), (62, "bush", True)])}
+
+G10 = [[(0, 1), (30, 1)],
+       [(32.5, 1), (60, 1)]]
+L10 = {"name": "Level_010", "width": 60, "ground": G10,
+       "comment": "A hazard run: jump the spikes, pass the swinging saw and the crusher on their beat, drop the "
+                  "crate on the button that turns the laser off, jump the cannon's shots, spring up to a ledge "
+                  "and ride the fan over the wall.",
+       "start": (2, 1), "checkpoints": [(20, 1), (40, 1)], "finish": (56, 1),
+       "stars": [(10, 2.5), (25, 2.5), (45, 2.5)],
+       "coins": row(G10, 3, 6),
+       "decor": on(G10, [(3.5, "flower"), (58, "bush")])}
+
+LEVELS += [L9, L10]

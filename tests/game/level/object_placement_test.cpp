@@ -51,8 +51,9 @@ void CollectIncludes(const rq::Json& j, std::vector<std::string>& out) {
     }
 }
 
-// The templates the shipped levels include, directly or through the templates they include.
-std::set<std::string> PlacedByShippedLevels() {
+// The templates the shipped levels include, directly or (unless `directly`) through the templates
+// they include.
+std::set<std::string> PlacedByShippedLevels(bool directly = false) {
     const rq::Json factory = Load(fs::path(RQ_SOURCE_ASSETS) / "SingletonAssets" / "Game.TemplateFactory.json");
     std::vector<std::string> pending;
     for (const rq::Json& level : factory.value("_levelTemplates", rq::Json::array())) {
@@ -73,7 +74,7 @@ std::set<std::string> PlacedByShippedLevels() {
         CollectIncludes(Load(file), includes);
         for (const std::string& inc : includes) {
             placed.insert(inc);
-            pending.push_back(inc);
+            if (!directly) pending.push_back(inc);
         }
     }
     return placed;
@@ -97,13 +98,16 @@ TEST(ObjectPlacement, EveryShippedObjectTemplateIsPlacedByAShippedLevel) {
     EXPECT_GT(objects, 0);
 }
 
-TEST(ObjectPlacement, ExceptionsNameExistingTemplatesAndSwitchPlankStaysUnplaced) {
+// An exception that names a template a level now places itself is stale and hides nothing: drop it.
+// (The parts built inside other objects are placed only through those objects, never directly.)
+TEST(ObjectPlacement, ExceptionsNameExistingTemplatesNoLevelPlaces) {
+    const std::set<std::string> direct = PlacedByShippedLevels(true);
+    ASSERT_TRUE(direct.count("Objects/Box")) << "the walk found no level objects";
     for (const auto& [name, why] : kNotPlaced) {
         EXPECT_TRUE(fs::exists(kTemplates / (name + ".json"))) << name << " (" << why << ") no longer exists";
+        EXPECT_FALSE(direct.count(name)) << name << " is placed by a shipped level now: remove its exception (" << why
+                                         << ")";
     }
-    // Once a level places the switch plank its exception is stale and hides nothing: drop it.
-    EXPECT_FALSE(PlacedByShippedLevels().count("Objects/PlankSwitch"))
-        << "Objects/PlankSwitch is placed now: remove its exception";
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Objects/PathLine", "part of PlankMove / SpinDecor"},
     {"Objects/PlatformMoving", "part of the moving planks"},
     {"Objects/BridgePlank", "part of Bridge"},
+    // The switches' templates until the levels that use them land.
+    {"Objects/SwitchButton", "placed by Level_009/010 (levels3)"},
+    {"Objects/SwitchHandle", "placed by Level_009/010 (levels3)"},
+    {"Objects/DoorSwitch", "placed by Level_009/010 (levels3)"},
+    {"Objects/Drawbridge", "placed by Level_009/010 (levels3)"},
+    {"Objects/DoorUnlock", "placed by Level_009/010 (levels3)"},
+    {"Objects/DoorKey", "placed by Level_009/010 (levels3)"},
 };
 
 rq::Json Load(const fs::path& path) {

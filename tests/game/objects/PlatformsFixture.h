@@ -1,7 +1,7 @@
-// The platform tests' fixture: the booted headless game (every layer, the shipped game scene and
-// templates, real Box2D) on the fixture level "Platforms", where every platform template stands
-// once. Tests put the ball on an object and run frames; broadcasts are watched through the bus's
-// observer.
+// The level-object tests' fixture: the booted headless game (every layer, the shipped game scene and
+// templates, real Box2D) on a fixture level of its own folder under fixtures/ ("Platforms", where
+// every platform template stands once; "Switches", with the switches, doors and keys). Tests put
+// the ball on an object and run frames; broadcasts are watched through the bus's observer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Content.h"
@@ -36,12 +37,15 @@ using PFramework::GameEvent;
 inline constexpr float kBallRadius = Game::GameConstant::BallRadius;
 inline constexpr float kGroundTop = 1.0f;
 
-class PlatformsTest : public ::testing::Test {
+class FixtureLevelTest : public ::testing::Test {
 protected:
+    // `folder` under fixtures/ holds the level named `level` (the factory's only level).
+    FixtureLevelTest(std::string folder, std::string level) : folder_(std::move(folder)), level_(std::move(level)) {}
+
     void SetUp() override {
-        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/platforms", RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/" + folder_, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::ContentLoader::ClearCaches();
-        datatest::FreshDataDir("platforms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        datatest::FreshDataDir(folder_ + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Forget();
         PFramework::Messenger::SetBroadcastObserver([this](GameEvent e, const rq::Json&) { events.push_back(e); });
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
@@ -49,6 +53,7 @@ protected:
             PFramework::PResourceExtensions::SetValue(PFramework::PResourceType::Live, 3);
             Game::GameHelper::LoadLevel(0);
         });
+        Booted();
         for (int i = 0; i < 300 && Count(GameEvent::Level_Construct) == 0; ++i) Frames(1);
         ASSERT_EQ(Count(GameEvent::Level_Construct), 1) << "the fixture level was never built";
         ball = Game::PlayerScript::Instance();
@@ -62,6 +67,8 @@ protected:
         Forget();
         rq::ContentLoader::ClearCaches();
     }
+    // Runs once the game has booted, before the level's first frame.
+    virtual void Booted() {}
     static void Forget() {
         datatest::ForgetBlocks();
         Game::DataMain::Delete();
@@ -75,7 +82,7 @@ protected:
 
     // An object of the level by name (the level's own children, or deeper with a path).
     [[nodiscard]] rq::GameObject* Object(const std::string& path) const {
-        rq::GameObject* level = rq::FindGameObject("Platforms");
+        rq::GameObject* level = rq::FindGameObject(level_);
         if (!level) return nullptr;
         rq::Transform* t = level->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
@@ -101,4 +108,12 @@ protected:
     std::unique_ptr<rq::Engine> engine;
     std::vector<GameEvent> events;
     Game::PlayerScript* ball = nullptr;
+
+private:
+    std::string folder_, level_;
+};
+
+class PlatformsTest : public FixtureLevelTest {
+protected:
+    PlatformsTest() : FixtureLevelTest("platforms", "Platforms") {}
 };

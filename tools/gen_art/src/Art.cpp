@@ -49,6 +49,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddPlatforms(r, data);
     AddMeshesBg(r, data);
     AddBoxes(r, data);
+    AddSwitches(r, data);
 }
 
 }  // namespace rq::artgen

@@ -58,6 +58,7 @@ void AddTransition(Registry& r, const nlohmann::json& data);
 void AddPlatforms(Registry& r, const nlohmann::json& data);
 void AddMeshesBg(Registry& r, const nlohmann::json& data);
 void AddBoxes(Registry& r, const nlohmann::json& data);
+void AddSwitches(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.
 void AddAll(Registry& r, const nlohmann::json& data);

@@ -36,6 +36,11 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Objects/Drawbridge", "placed by Level_009/010 (levels3)"},
     {"Objects/DoorUnlock", "placed by Level_009/010 (levels3)"},
     {"Objects/DoorKey", "placed by Level_009/010 (levels3)"},
+    // Shots: made by what fires them, never placed by hand.
+    {"Objects/BulletLinear", "fired by Objects/WallCannon"},
+    {"Objects/Bullet", "fired by the bosses of a later issue"},
+    {"Objects/BulletJump", "fired by the bosses of a later issue"},
+    {"Objects/WallCannon", "placed by Level_009/010 (levels3)"},
 };
 
 rq::Json Load(const fs::path& path) {

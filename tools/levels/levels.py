@@ -212,17 +212,46 @@ def ids(*names):
     return ["#" + n for n in names]
 
 
-G9 = [[(0, 1), (17.4, 1), (17.4, 0), (18.6, 0), (18.6, 1), (38, 1)],
-      [(40.5, 1), (48, 1)],
-      [(52.6, 1), (64, 1)]]
-L9 = {"name": "Level_009", "width": 64, "ground": G9,
+def switch(template, x, y, targets, **fields):
+    """A button or a lever switching the level objects of the given ids."""
+    return (template, x, y, {"Game." + template.rsplit("/", 1)[-1]: {"_switchableObjects": ids(*targets), **fields}})
+
+
+def named(entry, ident):
+    """A placed object (an `objects` entry) that switches, keys and followers name as "#ident"."""
+    template, x, y, *rest = entry
+    override = rest[0] if rest else {}
+    extra = dict(rest[1]) if len(rest) > 1 else {}
+    extra["id"] = ident
+    return (template, x, y, override, extra)
+
+
+G9 = [[(0, 1), (17.4, 1), (17.4, -0.1), (18.6, -0.1), (18.6, 1.6), (24.5, 1.6), (26.5, 1), (44, 1)],
+      [(48.15, 1), (60, 1)]]
+L9 = {"name": "Level_009", "width": 60, "ground": G9,
       "comment": "Switches and doors: push the lever to open the door, push the crate onto the button so the "
                  "second door stays open, ride the lever's lift up to the key that unlocks the gate, and lower "
                  "the drawbridge over the last pit.",
-      "start": (2, 1), "checkpoints": [(24, 1), (44, 1)], "finish": (60, 1),
-      "stars": [(12.5, 1.6), (35, 4.4), (50.3, 2.2)],
-      "coins": row(G9, 3, 5) + row(G9, 25, 27),
-      "decor": on(G9, [(3.5, "flower"), (26, "bush"), (46, "rock"), (62, "bush", True)])}
+      "start": (2, 1), "checkpoints": [(23.5, 1.6), (42.8, 1)], "finish": (56, 1),
+      "stars": [(12.5, 1.6), (36.8, 4.25), (46.1, 1.55)],
+      "boxes": [(15, 1.5)],
+      "objects": [switch("Objects/SwitchHandle", 6.5, 1, ["doorA"]),
+                  named(("Objects/DoorSwitch", 10.5, 1), "doorA"),
+                  switch("Objects/SwitchButton", 18, -0.1, ["doorB"]),
+                  named(("Objects/DoorSwitch", 22, 1.6), "doorB"),
+                  switch("Objects/SwitchHandle", 28, 1, ["lift"]),
+                  named(("Objects/PlankSwitch", 30.5, 1.3, {"Game.PlankSwitch": {"_destination": [0, 2.4, 0],
+                                                                                 "_fowardSpeed": 1.0}}), "lift"),
+                  ceiling(31.6, 38, 3.7),
+                  ("Objects/DoorKey", 35, 4.3, {"Game.DoorUnlockKey": {"_door": "#gate"}}),
+                  named(("Objects/DoorUnlock", 40.5, 1, {"Game.DoorUnlock": {"_index": 1}}), "gate"),
+                  switch("Objects/SwitchHandle", 41.8, 1, ["drawbridge"]),
+                  named(("Objects/Drawbridge", 44, 1), "drawbridge")],
+      "coins": row(G9, 3, 5) + row(G9, 11.5, 14) + arc(17.2, 21.2, 2.2, 1.1, 5) + row(G9, 24, 27) +
+               [(30.5, 2.6), (30.5, 3.2), (30.5, 3.8)] + [(32.5, 4.15), (33.25, 4.15), (34, 4.15)] +
+               [(38.8, 3.2), (39.3, 2.4)] + row(G9, 50, 54),
+      "decor": on(G9, [(3.5, "flower"), (8.5, "bush"), (20, "flower", True), (23, "rock"), (26, "bush"),
+                       (33.5, "rock"), (37, "flower"), (50, "rock"), (53, "flower"), (58, "bush", True)])}
 
 G10 = [[(0, 1), (30, 1)],
        [(32.5, 1), (60, 1)]]

@@ -2,6 +2,7 @@
 // Box2D) on two small fixture levels, watched through the bus's broadcast observer, which outlives
 // the subscription wipe of each scene load.
 #include "LevelRunFixture.h"
+#include "game/objects/ObjectDamageable.h"
 
 RQ_COMPONENT(Fx::ScriptedReviveOffer, rq::Component)
 
@@ -137,6 +138,8 @@ TEST_F(LevelRun, DeathCauseIsWhatStartedTheDeath) {
 
 // A death by one blow that kills outright (a laser, a hazard marked to kill at once) is told apart
 // from health worn down to 0, however much health was left when the blow came.
+static_assert(Game::ObjectDamageable::KillDamage >= Game::PlayerScript::InstantKillDamage,
+              "a hazard marked to kill at once must be told as a kill");
 TEST_F(LevelRun, AnInstantKillIsToldFromHealthWornDown) {
     using Cause = Game::PlayerScript::DeathCause;
     const int full = Game::GameConfig::PlayerHealth();

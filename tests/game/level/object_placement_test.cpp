@@ -21,21 +21,12 @@ const fs::path kTemplates = fs::path(RQ_SOURCE_ASSETS) / "Templates";
 
 // Object templates that no level places directly, each with its reason.
 const std::map<std::string, std::string> kNotPlaced = {
-    // Needs the switches that come with a later issue; nothing can trigger it yet.
-    {"Objects/PlankSwitch", "waits for the switches"},
     // Parts built only inside other objects: path dots and lines of PlankMove and SpinDecor,
     // the moving body of the planks, the planks of a Bridge.
     {"Objects/PathDot", "part of PlankMove / SpinDecor"},
     {"Objects/PathLine", "part of PlankMove / SpinDecor"},
     {"Objects/PlatformMoving", "part of the moving planks"},
     {"Objects/BridgePlank", "part of Bridge"},
-    // The switches' templates until the levels that use them land.
-    {"Objects/SwitchButton", "placed by Level_009/010 (levels3)"},
-    {"Objects/SwitchHandle", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorSwitch", "placed by Level_009/010 (levels3)"},
-    {"Objects/Drawbridge", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorUnlock", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorKey", "placed by Level_009/010 (levels3)"},
     // Shots: made by what fires them, never placed by hand.
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/Bullet", "fired by the bosses of a later issue"},

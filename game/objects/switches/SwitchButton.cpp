@@ -27,7 +27,6 @@ void SwitchButton::OnTriggerEnter2D(rq::Collider2D* other) {
     if (!other || other->isTrigger()) return;
     rq::Ref<rq::Collider2D> ref(other);
     if (std::find(_colliders.begin(), _colliders.end(), ref) != _colliders.end()) return;
-    Prune();
     _colliders.push_back(ref);
     if (_colliders.size() == 1) Press();
 }
@@ -36,13 +35,9 @@ void SwitchButton::OnTriggerExit2D(rq::Collider2D* other) {
     if (!other || other->isTrigger()) return;
     const size_t before = _colliders.size();
     rq::Ref<rq::Collider2D> ref(other);
+    // By id, which still matches a collider whose destroy is under way.
     std::erase_if(_colliders, [&](const rq::Ref<rq::Collider2D>& c) { return c.id() == ref.id(); });
-    Prune();
     if (before > 0 && _colliders.empty()) Release();
-}
-
-void SwitchButton::FixedUpdate() {
-    if (!_colliders.empty() && Prune() && _colliders.empty()) Release();
 }
 
 void SwitchButton::OnDisable() {
@@ -50,13 +45,6 @@ void SwitchButton::OnDisable() {
     if (_colliders.empty()) return;
     _colliders.clear();
     Release();
-}
-
-bool SwitchButton::Prune() {
-    return std::erase_if(_colliders, [](const rq::Ref<rq::Collider2D>& c) {
-               rq::Collider2D* p = c.get();
-               return !p || !p->isActiveAndEnabled();
-           }) > 0;
 }
 
 void SwitchButton::Press() {

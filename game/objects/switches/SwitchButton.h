@@ -3,7 +3,8 @@
 //
 // Object layout: the root carries a static body, the trigger box just above the head and this
 // component; `_head` is the button top (its own kinematic body and solid box), which sinks to
-// `s_bottom` while pressed.
+// `s_bottom` while pressed. A body destroyed, deactivated or switched off while on the button
+// leaves it through the physics' exit call like any other, so nothing stays pressed for nothing.
 #pragma once
 
 #include <vector>
@@ -32,17 +33,12 @@ public:
 
 protected:
     void Start() override;
-    // Catches a collider that went without an exit (destroyed, disabled or moved off while the
-    // physics was not looking), so the button never stays pressed for nothing.
-    void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override { _tween.Kill(); }
 
 private:
     void Press();
     void Release();
-    // Drops every collider that no longer exists or no longer touches anything; true when one went.
-    bool Prune();
 
     rq::Ref<rq::GameObject> _head;
     std::vector<rq::Ref<rq::Collider2D>> _colliders;

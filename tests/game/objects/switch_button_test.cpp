@@ -125,7 +125,8 @@ TEST_F(ButtonTest, TwoBodiesReleaseItOnlyWhenBothHaveLeftWithOneSoundPerChange) 
     EXPECT_EQ(Clicks(), 2);
 }
 
-// A body that goes while resting on the button (destroyed, deactivated, its collider disabled)
+// A body that goes while resting on the button (destroyed, deactivated, its collider or body
+// switched off)
 // releases it; the button then works as before.
 struct Vanish {
     const char* what;
@@ -135,6 +136,7 @@ const Vanish kVanish[] = {
     {"Destroyed", [](rq::Rigidbody2D* b) { rq::Destroy(b->gameObject()); }},
     {"Deactivated", [](rq::Rigidbody2D* b) { b->gameObject()->SetActive(false); }},
     {"ColliderDisabled", [](rq::Rigidbody2D* b) { b->GetComponent<rq::BoxCollider2D>()->SetEnabled(false); }},
+    {"BodyNotSimulated", [](rq::Rigidbody2D* b) { b->SetSimulated(false); }},
 };
 
 class ButtonVanishTest : public ButtonTest, public testing::WithParamInterface<Vanish> {};

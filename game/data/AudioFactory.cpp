@@ -20,7 +20,8 @@ void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
         .Field("_sfxSwitchHandle", &AudioFactory::_sfxSwitchHandle)
         .Field("_sfxSwitchButton", &AudioFactory::_sfxSwitchButton)
         .Field("_sfxSpring", &AudioFactory::_sfxSpring)
-        .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable);
+        .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable)
+        .Field("_sfxCrusherSlam", &AudioFactory::_sfxCrusherSlam);
 }
 
 const AudioFactory& AudioFactory::Get() {

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] static const AudioConfig& SfxSwitchButton() { return Get()._sfxSwitchButton; }
     [[nodiscard]] static const AudioConfig& SfxSpring() { return Get()._sfxSpring; }
     [[nodiscard]] static const AudioConfig& SfxPlankBreakable() { return Get()._sfxPlankBreakable; }
+    [[nodiscard]] static const AudioConfig& SfxCrusherSlam() { return Get()._sfxCrusherSlam; }
 
     AudioConfig _bgmMenu, _bgmGame, _bgmGameBoss;
     AudioConfig _sfxStarCollected, _sfxCoinCollected, _sfxCheckpoint;
@@ -38,6 +39,7 @@ public:
     AudioConfig _sfxPlayerDamaged, _sfxPlayerDieDrown, _sfxPlayerDieInstantly, _sfxPlayerRevive;
     std::vector<AudioConfig> _sfxPlayerJumps;
     AudioConfig _sfxLevelComplete, _sfxSwitchHandle, _sfxSwitchButton, _sfxSpring, _sfxPlankBreakable;
+    AudioConfig _sfxCrusherSlam;
 
 private:
     static const AudioFactory& Get();

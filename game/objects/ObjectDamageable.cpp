@@ -24,7 +24,10 @@ void ObjectDamageable::Touch(rq::Collider2D* other) {
 void ObjectDamageable::Damage(IHealth* health, rq::Vector3 targetPos) {
     if (!enabled() || !health) return;
     rq::Vector2 target = targetPos;
-    rq::Vector2 from = _collider ? _collider->ClosestPoint(target) : rq::Vector2(transform()->position());
+    // From the collider's box, not its outline: a target whose centre lies inside the box gets no
+    // sideways push, only the bounce every hit gives.
+    rq::Collider2D* collider = _collider.get();
+    rq::Vector2 from = collider ? rq::Vector2(collider->bounds().ClosestPoint(targetPos)) : rq::Vector2(transform()->position());
     health->Damage(_killInstansly ? KillDamage : 1, (target - from).normalized());
     OnHit.Invoke();
 }

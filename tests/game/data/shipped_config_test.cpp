@@ -57,7 +57,8 @@ TEST_F(ShippedConfigTest, EverySoundHasAClipFile) {
     std::vector<const PFramework::AudioConfig*> all = {&f->_bgmMenu, &f->_bgmGame, &f->_bgmGameBoss, &f->_sfxStarCollected,
         &f->_sfxCoinCollected, &f->_sfxCheckpoint, &f->_sfxEnemyDieInstantly, &f->_sfxEnemyDieDrown, &f->_sfxPlayerDamaged,
         &f->_sfxPlayerDieDrown, &f->_sfxPlayerDieInstantly, &f->_sfxPlayerRevive, &f->_sfxLevelComplete,
-        &f->_sfxSwitchHandle, &f->_sfxSwitchButton, &f->_sfxSpring, &f->_sfxPlankBreakable};
+        &f->_sfxSwitchHandle, &f->_sfxSwitchButton, &f->_sfxSpring, &f->_sfxPlankBreakable,
+        &f->_sfxCrusherSlam};
     for (auto& j : f->_sfxPlayerJumps) all.push_back(&j);
     EXPECT_EQ(f->_sfxPlayerJumps.size(), 3u);
     for (auto* c : all) EXPECT_TRUE(c->Clip()) << "a sound without a clip";

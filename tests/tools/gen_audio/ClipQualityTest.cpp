@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Music, Loop, testing::ValuesIn(OfKind(ag::ClipKind::Mus
 TEST(Catalogue, CoversEveryRoleTheGamePlays) {
     for (const char* name : {"jump", "coin", "star", "checkpoint", "hurt", "die", "drown", "revive", "enemy_die",
                              "switch", "spring", "plank_break", "level_complete", "button_click", "music_menu",
-                             "music_game", "music_boss"})
+                             "music_game", "music_boss", "crusher_slam"})
         EXPECT_NE(ag::FindClip(name), nullptr) << name;
     EXPECT_EQ(ag::FindClip("no_such_clip"), nullptr);
 }

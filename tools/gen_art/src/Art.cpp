@@ -50,6 +50,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddMeshesBg(r, data);
     AddBoxes(r, data);
     AddSwitches(r, data);
+    AddHazards(r, data);
 }
 
 }  // namespace rq::artgen

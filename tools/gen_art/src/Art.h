@@ -59,6 +59,7 @@ void AddPlatforms(Registry& r, const nlohmann::json& data);
 void AddMeshesBg(Registry& r, const nlohmann::json& data);
 void AddBoxes(Registry& r, const nlohmann::json& data);
 void AddSwitches(Registry& r, const nlohmann::json& data);
+void AddHazards(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.
 void AddAll(Registry& r, const nlohmann::json& data);

@@ -28,6 +28,7 @@ const std::vector<ClipSpec>& Catalogue() {
         {"plank_break", K::Sound, sounds::PlankBreak},
         {"level_complete", K::Sound, sounds::LevelComplete},
         {"button_click", K::Sound, sounds::ButtonClick},
+        {"crusher_slam", K::Sound, sounds::CrusherSlam},
         {"music_menu", K::Music, music::Menu},
         {"music_game", K::Music, music::Game},
         {"music_boss", K::Music, music::Boss},

@@ -24,5 +24,6 @@ Buffer SwitchHandle();
 Buffer Spring();
 Buffer PlankBreak();
 Buffer ButtonClick();
+Buffer CrusherSlam();
 
 }  // namespace rq::audiogen::sounds

@@ -28,5 +28,10 @@ Tween Rotate(Rigidbody2D* b, float end, float duration, RotateMode mode) {
                                 duration, mode),
                  b);
 }
+Tween Jump(Rigidbody2D* b, Vector2 end, float power, int jumps, float duration) {
+    return Fixed(Tween::Jump([b] { return b->pendingPosition(); }, [b](Vector2 p) { b->MovePosition(p); }, end, power,
+                             jumps, duration),
+                 b);
+}
 
 }  // namespace rq::Tweens

@@ -12,5 +12,7 @@ namespace rq::Tweens {
 [[nodiscard]] Tween MoveY(Rigidbody2D* body, float end, float duration);
 // Degrees, the shortest way unless told otherwise.
 [[nodiscard]] Tween Rotate(Rigidbody2D* body, float end, float duration, RotateMode mode = RotateMode::Fast);
+// Hops to `end` in `jumps` jumps of height `power` (a lobbed shot's arc).
+[[nodiscard]] Tween Jump(Rigidbody2D* body, Vector2 end, float power, int jumps, float duration);
 
 }  // namespace rq::Tweens

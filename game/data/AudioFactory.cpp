@@ -21,7 +21,8 @@ void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
         .Field("_sfxSwitchButton", &AudioFactory::_sfxSwitchButton)
         .Field("_sfxSpring", &AudioFactory::_sfxSpring)
         .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable)
-        .Field("_sfxCrusherSlam", &AudioFactory::_sfxCrusherSlam);
+        .Field("_sfxCrusherSlam", &AudioFactory::_sfxCrusherSlam)
+        .Field("_sfxCannonShot", &AudioFactory::_sfxCannonShot);
 }
 
 const AudioFactory& AudioFactory::Get() {

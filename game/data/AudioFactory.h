@@ -32,6 +32,7 @@ public:
     [[nodiscard]] static const AudioConfig& SfxSpring() { return Get()._sfxSpring; }
     [[nodiscard]] static const AudioConfig& SfxPlankBreakable() { return Get()._sfxPlankBreakable; }
     [[nodiscard]] static const AudioConfig& SfxCrusherSlam() { return Get()._sfxCrusherSlam; }
+    [[nodiscard]] static const AudioConfig& SfxCannonShot() { return Get()._sfxCannonShot; }
 
     AudioConfig _bgmMenu, _bgmGame, _bgmGameBoss;
     AudioConfig _sfxStarCollected, _sfxCoinCollected, _sfxCheckpoint;
@@ -40,6 +41,7 @@ public:
     std::vector<AudioConfig> _sfxPlayerJumps;
     AudioConfig _sfxLevelComplete, _sfxSwitchHandle, _sfxSwitchButton, _sfxSpring, _sfxPlankBreakable;
     AudioConfig _sfxCrusherSlam;
+    AudioConfig _sfxCannonShot;
 
 private:
     static const AudioFactory& Get();

@@ -1,6 +1,5 @@
 #include "game/objects/platforms/PlankBreakable.h"
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/AudioFactory.h"
@@ -19,11 +18,7 @@ void PlankBreakable::Awake() {
     if (!_boxCollider) _boxCollider = GetComponentInChildren<rq::BoxCollider2D>(true);
     if (!_animator) _animator = GetComponentInChildren<rq::Animator>(true);
     standable_ = GetComponent<PlatformStandable>();
-    const rq::GameObject* fx = _fxBreak.get();
-    const auto* ends = fx ? fx->GetComponent<PFramework::AutoDestructObject>() : nullptr;
-    if (ends && ends->DeactiveOnly())
-        // Its one copy is made with the level, so no break during play makes an object.
-        fxPool_ = std::make_unique<PFramework::BasePool<PFramework::AutoDestructObject>>(fx, nullptr, 1);
+    fxPool_.Init(_fxBreak.get(), 1);
     if (auto* s = standable_.get()) {
         s->OnPlayerEnter.Add(this, &PlankBreakable::Standable_OnPlayerEnter);
         s->OnPlayerExit.Add(this, &PlankBreakable::Standable_OnPlayerExit);
@@ -63,19 +58,7 @@ void PlankBreakable::PlayBreakEffect() {
     const rq::GameObject* fx = _fxBreak.get();
     if (!fx) return;
     const rq::Transform* t = fx->transform();
-    const rq::Vector3 at = Position() + t->localPosition();
-    if (!fxPool_) {
-        rq::Instantiate(fx, at, t->localRotation());
-        return;
-    }
-    PFramework::AutoDestructObject* chips = fxPool_->GetItem();
-    if (!chips) return;
-    chips->transform()->SetPositionAndRotation(at, t->localRotation());
-    // A reused copy starts its burst again from where it now stands.
-    if (auto* ps = chips->GetComponent<rq::ParticleSystem>()) {
-        ps->Stop(true);
-        ps->Play();
-    }
+    fxPool_.Play(Position() + t->localPosition(), t->localRotation());
 }
 
 void PlankBreakable::Respawn() {

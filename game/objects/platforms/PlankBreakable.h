@@ -2,14 +2,11 @@
 // breaks again if the ball is still standing on it when it has grown back.
 #pragma once
 
-#include <memory>
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/CacheComponent.h"
-#include "framework/core/audio/BasePool.h"
-#include "framework/core/utils/AutoDestructObject.h"
+#include "framework/core/utils/EffectPool.h"
 
 namespace Game {
 
@@ -37,8 +34,7 @@ private:
     void StartBreak();
     void Break();
     void Respawn();
-    // Chips at the plank, from its own pool when the effect only deactivates when done (made
-    // once, then reused at every break), otherwise a fresh copy.
+    // Chips at the plank: one copy made with the level and burst again at every break.
     void PlayBreakEffect();
 
     rq::Ref<rq::GameObject> _fxBreak;
@@ -47,7 +43,7 @@ private:
     rq::Ref<rq::Animator> _animator;
     bool _playerStandingOn = false;
     rq::Ref<PlatformStandable> standable_;
-    std::unique_ptr<PFramework::BasePool<PFramework::AutoDestructObject>> fxPool_;
+    PFramework::EffectPool fxPool_;
 };
 
 }  // namespace Game

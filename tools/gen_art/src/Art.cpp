@@ -51,6 +51,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddBoxes(r, data);
     AddSwitches(r, data);
     AddHazards(r, data);
+    AddProjectiles(r, data);
 }
 
 }  // namespace rq::artgen

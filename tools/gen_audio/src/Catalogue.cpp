@@ -29,6 +29,7 @@ const std::vector<ClipSpec>& Catalogue() {
         {"level_complete", K::Sound, sounds::LevelComplete},
         {"button_click", K::Sound, sounds::ButtonClick},
         {"crusher_slam", K::Sound, sounds::CrusherSlam},
+        {"cannon_shot", K::Sound, sounds::CannonShot},
         {"music_menu", K::Music, music::Menu},
         {"music_game", K::Music, music::Game},
         {"music_boss", K::Music, music::Boss},

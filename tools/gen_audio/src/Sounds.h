@@ -26,4 +26,7 @@ Buffer PlankBreak();
 Buffer ButtonClick();
 Buffer CrusherSlam();
 
+// Cannons
+Buffer CannonShot();
+
 }  // namespace rq::audiogen::sounds

@@ -31,3 +31,9 @@ rq_level_run(death_drown 7 ${CMAKE_CURRENT_LIST_DIR}/death_drown.input
 rq_level_run(death_bridge_gap 8 ${CMAKE_CURRENT_LIST_DIR}/death_bridge_gap.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 death=fall)
+rq_level_run(death_saw 10 ${CMAKE_CURRENT_LIST_DIR}/death_saw.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 death=hit)
+rq_level_run(death_laser 10 ${CMAKE_CURRENT_LIST_DIR}/death_laser.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:1 death=killed)

@@ -167,7 +167,11 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
                   ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
-                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]}}, {"rotation": [0, 0, 90]}),
+                  # Scenery on the well's far wall: hurting, solid spikes would knock the ball out of the
+                  # well it is meant to drown in.
+                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]},
+                                                 "rq.BoxCollider2D": {"enabled": False},
+                                                 "Game.ObjectDamageable": {"enabled": False}}, {"rotation": [0, 0, 90]}),
                   ("Objects/PlatformHidden", 51.5, 2.45),
                   ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
       "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +
@@ -253,15 +257,31 @@ L9 = {"name": "Level_009", "width": 60, "ground": G9,
       "decor": on(G9, [(3.5, "flower"), (8.5, "bush"), (20, "flower", True), (23, "rock"), (26, "bush"),
                        (33.5, "rock"), (37, "flower"), (50, "rock"), (53, "flower"), (58, "bush", True)])}
 
-G10 = [[(0, 1), (30, 1)],
-       [(32.5, 1), (60, 1)]]
-L10 = {"name": "Level_010", "width": 60, "ground": G10,
+G10 = [[(0, 1), (30.4, 1), (30.4, -0.1), (31.6, -0.1), (31.6, 1.6), (40, 1.6), (40, 1), (50, 1), (50, 2.2),
+        (56.5, 2.2), (56.5, 5.2), (62, 5.2), (62, 1), (68, 1), (68, 4.6), (78, 4.6)]]
+L10 = {"name": "Level_010", "width": 78, "ground": G10, "extendHeight": 2,
        "comment": "A hazard run: jump the spikes, pass the swinging saw and the crusher on their beat, drop the "
-                  "crate on the button that turns the laser off, jump the cannon's shots, spring up to a ledge "
-                  "and ride the fan over the wall.",
-       "start": (2, 1), "checkpoints": [(20, 1), (40, 1)], "finish": (56, 1),
-       "stars": [(10, 2.5), (25, 2.5), (45, 2.5)],
-       "coins": row(G10, 3, 6),
-       "decor": on(G10, [(3.5, "flower"), (58, "bush")])}
+                  "crate into the slot whose button turns the laser off, jump the cannon's shots, spring up to a "
+                  "ledge and ride the fan over the last wall.",
+       "start": (2, 1), "checkpoints": [(17, 1), (24, 1), (41.5, 1), (57.5, 5.2)], "finish": (75, 4.6),
+       "stars": [(13, 2.6), (55.5, 6.4), (67.8, 5.5)],
+       "boxes": [(27, 1.5)],
+       "objects": [("Objects/Spikes", 7, 1),
+                   ceiling(10.5, 15.5, 5.3),
+                   ("Objects/SawCeiling", 13, 4.3),
+                   ceiling(18.5, 21.5, 6.4),
+                   ("Objects/Crusher", 20, 1),
+                   switch("Objects/SwitchButton", 31, -0.1, ["laser"]),
+                   ceiling(33, 36, 5.9),
+                   named(("Objects/LaserGun", 34.5, 4.65, {"Game.LaserGun": {"_direction": 2}}), "laser"),
+                   ("Objects/WallCannon", 50, 1.35, {}, {"rotation": [0, 0, 90]}),
+                   ("Objects/Spring", 53.3, 2.2, {"Game.SpringScript": {"_springForce": 12}}),
+                   ("Objects/Fan", 67, 1)],
+       "coins": row(G10, 3, 5) + arc(5.5, 8.5, 1.6, 1.4, 4) + row(G10, 15.5, 18.5) + row(G10, 19.5, 20.5) +
+                row(G10, 22, 26) + row(G10, 33, 39) + arc(42.5, 46.5, 1.6, 1.3, 5) + [(51.5, 2.65), (52.3, 2.65)] +
+                row(G10, 58, 61) + [(67.3, 2.6), (67.5, 3.4), (67.6, 4.2)] + row(G10, 70, 73),
+       "decor": on(G10, [(3.5, "flower"), (9.5, "rock"), (16, "bush"), (23, "flower", True), (25.5, "bush"),
+                         (38.5, "rock"), (42, "flower"), (47, "bush", True), (55.7, "flower"), (59.5, "rock"),
+                         (63.5, "bush"), (71, "flower"), (76.5, "bush")])}
 
 LEVELS += [L9, L10]

@@ -27,17 +27,11 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Objects/PathLine", "part of PlankMove / SpinDecor"},
     {"Objects/PlatformMoving", "part of the moving planks"},
     {"Objects/BridgePlank", "part of Bridge"},
+    {"Objects/LaserRay", "part of LaserGun"},
     // Shots: made by what fires them, never placed by hand.
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/Bullet", "fired by the bosses of a later issue"},
     {"Objects/BulletJump", "fired by the bosses of a later issue"},
-    {"Objects/WallCannon", "placed by Level_009/010 (levels3)"},
-    {"Objects/LaserRay", "part of LaserGun"},
-    {"Objects/SawCeiling", "placed by Level_009/010 (levels3)"},
-    {"Objects/Crusher", "placed by Level_009/010 (levels3)"},
-    {"Objects/LaserGun", "placed by Level_009/010 (levels3)"},
-    {"Objects/Spring", "placed by Level_009/010 (levels3)"},
-    {"Objects/Fan", "placed by Level_009/010 (levels3)"},
 };
 
 rq::Json Load(const fs::path& path) {

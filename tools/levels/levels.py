@@ -203,6 +203,17 @@ L8 = {"name": "Level_008", "width": 60, "ground": G8, "extendHeight": 2,
 LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]
 
 
+def follower_gear(x, y, target):
+    """A gear behind a moving plank's end that keeps the height of the body named `target` (Game.RigidFollow
+    on a kinematic body), rolling along the wall to its right: for planks driven by a switch, which
+    keep no clock of their own a gear's AutoSequence could follow."""
+    follow = [{"type": "rq.Rigidbody2D", "_bodyType": "Kinematic"},
+              {"type": "Game.RigidFollow", "_tfTarget": "#" + target, "_followX": False, "_followY": True}]
+    return ("Objects/Gear", x, y, {"Game.GearRenderer": {"_horizontal": False},
+                                   "rq.SpriteRenderer": {"_sortingLayerName": "Background", "_sortingOrder": 4}},
+            {"components": follow})
+
+
 def ceiling(x0, x1, top, depth=1.0):
     """A floating block of ground from x0 to x1 whose underside lies at `top` - `depth` (a ceiling
     for a saw or a crusher to hang from, or a ledge): Objects/PlatformGround with its outline."""
@@ -230,12 +241,13 @@ def named(entry, ident):
     return (template, x, y, override, extra)
 
 
-G9 = [[(0, 1), (17.4, 1), (17.4, -0.1), (18.6, -0.1), (18.6, 1.6), (24.5, 1.6), (26.5, 1), (44, 1)],
+G9 = [[(0, 1), (17.4, 1), (17.4, -0.1), (18.6, -0.1), (18.6, 1.6), (24.5, 1.6), (26.5, 1), (28.5, 1), (28.5, 0.66),
+       (28.7, 0.66), (28.7, 0.39), (29.3, 0.39), (29.3, 0.66), (32.1, 0.66), (32.1, 3.7), (38, 3.7), (38, 1), (44, 1)],
       [(48.15, 1), (60, 1)]]
 L9 = {"name": "Level_009", "width": 60, "ground": G9,
       "comment": "Switches and doors: push the lever to open the door, push the crate onto the button so the "
-                 "second door stays open, ride the lever's lift up to the key that unlocks the gate, and lower "
-                 "the drawbridge over the last pit.",
+                 "second door stays open, stand on the button that calls the lift down and ride it up to the key "
+                 "of the gate, and push the lever that lowers the drawbridge over the last pit.",
       "start": (2, 1), "checkpoints": [(23.5, 1.6), (42.8, 1)], "finish": (56, 1),
       "stars": [(12.5, 1.6), (36.8, 4.25), (46.1, 1.55)],
       "boxes": [(15, 1.5)],
@@ -243,16 +255,20 @@ L9 = {"name": "Level_009", "width": 60, "ground": G9,
                   named(("Objects/DoorSwitch", 10.5, 1), "doorA"),
                   switch("Objects/SwitchButton", 18, -0.1, ["doorB"]),
                   named(("Objects/DoorSwitch", 22, 1.6), "doorB"),
-                  switch("Objects/SwitchHandle", 28, 1, ["lift"]),
-                  named(("Objects/PlankSwitch", 30.5, 1.3, {"Game.PlankSwitch": {"_destination": [0, 2.4, 0],
-                                                                                 "_fowardSpeed": 1.0}}), "lift"),
-                  ceiling(31.6, 38, 3.7),
+                  # The lift waits at the top; standing on the button calls it down, and stepping off
+                  # sends it back up with the ball.
+                  switch("Objects/SwitchButton", 29, 0.39, ["lift"]),
+                  named(("Objects/PlankSwitch", 31.05, 3.7, {"Game.PlankSwitch": {"_destination": [0, -3.04, 0],
+                                                                                 "_fowardSpeed": 1.5,
+                                                                                 "_backwardSpeed": 1.0},
+                                                            "Body:rq.Rigidbody2D": {"id": "liftbody"}}), "lift"),
+                  follower_gear(31.6, 3.7, "liftbody"),
                   ("Objects/DoorKey", 35, 4.3, {"Game.DoorUnlockKey": {"_door": "#gate"}}),
                   named(("Objects/DoorUnlock", 40.5, 1, {"Game.DoorUnlock": {"_index": 1}}), "gate"),
                   switch("Objects/SwitchHandle", 41.8, 1, ["drawbridge"]),
                   named(("Objects/Drawbridge", 44, 1), "drawbridge")],
       "coins": row(G9, 3, 5) + row(G9, 11.5, 14) + arc(17.2, 21.2, 2.2, 1.1, 5) + row(G9, 24, 27) +
-               [(30.5, 2.6), (30.5, 3.2), (30.5, 3.8)] + [(32.5, 4.15), (33.25, 4.15), (34, 4.15)] +
+               [(31.75, 1.8), (31.75, 2.6), (31.75, 3.4)] + [(32.5, 4.15), (33.25, 4.15), (34, 4.15)] +
                [(38.8, 3.2), (39.3, 2.4)] + row(G9, 50, 54),
       "decor": on(G9, [(3.5, "flower"), (8.5, "bush"), (20, "flower", True), (23, "rock"), (26, "bush"),
                        (33.5, "rock"), (37, "flower"), (50, "rock"), (53, "flower"), (58, "bush", True)])}

@@ -22,7 +22,8 @@ void AudioFactory::Reflect(rq::TypeBuilder<AudioFactory>& t) {
         .Field("_sfxSpring", &AudioFactory::_sfxSpring)
         .Field("_sfxPlankBreakable", &AudioFactory::_sfxPlankBreakable)
         .Field("_sfxCrusherSlam", &AudioFactory::_sfxCrusherSlam)
-        .Field("_sfxCannonShot", &AudioFactory::_sfxCannonShot);
+        .Field("_sfxCannonShot", &AudioFactory::_sfxCannonShot)
+        .Field("_sfxKeyUnlock", &AudioFactory::_sfxKeyUnlock);
 }
 
 const AudioFactory& AudioFactory::Get() {

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] static const AudioConfig& SfxPlankBreakable() { return Get()._sfxPlankBreakable; }
     [[nodiscard]] static const AudioConfig& SfxCrusherSlam() { return Get()._sfxCrusherSlam; }
     [[nodiscard]] static const AudioConfig& SfxCannonShot() { return Get()._sfxCannonShot; }
+    [[nodiscard]] static const AudioConfig& SfxKeyUnlock() { return Get()._sfxKeyUnlock; }
 
     AudioConfig _bgmMenu, _bgmGame, _bgmGameBoss;
     AudioConfig _sfxStarCollected, _sfxCoinCollected, _sfxCheckpoint;
@@ -42,6 +43,7 @@ public:
     AudioConfig _sfxLevelComplete, _sfxSwitchHandle, _sfxSwitchButton, _sfxSpring, _sfxPlankBreakable;
     AudioConfig _sfxCrusherSlam;
     AudioConfig _sfxCannonShot;
+    AudioConfig _sfxKeyUnlock;
 
 private:
     static const AudioFactory& Get();

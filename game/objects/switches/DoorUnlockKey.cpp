@@ -3,7 +3,9 @@
 #include "engine/core/Failure.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/core/audio/AudioManager.h"
 #include "framework/ui/AutoSequence.h"
+#include "game/data/AudioFactory.h"
 #include "game/objects/switches/DoorUnlock.h"
 
 namespace Game {
@@ -59,6 +61,7 @@ void DoorUnlockKey::OnOverlapEnter(PlayerScript*) {
         .Join(rq::Tweens::LocalRotate(self, spin, t, rq::RotateMode::FastBeyond360).SetEase(rq::Ease::Linear))
         .AppendCallback([this, doorRef] {
             CacheObject()->SetActive(false);
+            PFramework::AudioManager::Play(AudioFactory::SfxKeyUnlock(), false);
             if (DoorUnlockDoor* d = doorRef.get()) d->Unlock();
         })
         .SetLink(this);

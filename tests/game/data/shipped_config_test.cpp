@@ -59,6 +59,7 @@ TEST_F(ShippedConfigTest, EverySoundHasAClipFile) {
         &f->_sfxPlayerDieDrown, &f->_sfxPlayerDieInstantly, &f->_sfxPlayerRevive, &f->_sfxLevelComplete,
         &f->_sfxSwitchHandle, &f->_sfxSwitchButton, &f->_sfxSpring, &f->_sfxPlankBreakable,
         &f->_sfxCrusherSlam};
+    all.push_back(&f->_sfxKeyUnlock);
     for (auto& j : f->_sfxPlayerJumps) all.push_back(&j);
     EXPECT_EQ(f->_sfxPlayerJumps.size(), 3u);
     for (auto* c : all) EXPECT_TRUE(c->Clip()) << "a sound without a clip";

@@ -8,6 +8,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/Messenger.h"
+#include "game/data/AudioFactory.h"
 #include "game/objects/switches/DoorUnlock.h"
 #include "game/objects/switches/DoorUnlockDoor.h"
 #include "game/objects/switches/DoorUnlockKey.h"
@@ -86,8 +87,12 @@ TEST_F(SwitchesTest, AKeyTakenOnceFliesIntoTheLockAndTheDoorFadesAndFreesTheWay)
     EXPECT_EQ(key->Sequence().id(), s.id());
     EXPECT_NEAR(key->Sequence().Duration(), flight, 1e-4f);
 
-    Seconds(flight + 2.0f / 60);
+    while (s.IsActive() && s.Elapsed() < flight - 1.5f / 60) Frames(1);
+    EXPECT_TRUE(keyObject->activeSelf());
+    EXPECT_EQ(Played(Game::AudioFactory::SfxKeyUnlock()), 0) << "still on its way";
+    Frames(3);
     EXPECT_FALSE(keyObject->activeSelf()) << "the key is used up";
+    EXPECT_EQ(Played(Game::AudioFactory::SfxKeyUnlock()), 1) << "it turns in the lock";
     EXPECT_NEAR((Vector2(keyObject->transform()->position()) - Vector2(lock->transform()->position())).magnitude(), 0,
                 1e-3f)
         << "it ended in the lock";

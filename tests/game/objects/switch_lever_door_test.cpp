@@ -4,6 +4,7 @@
 // round mid-way from where its halves are.
 #include "SwitchesFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/core/Messenger.h"
@@ -126,9 +127,20 @@ protected:
 TEST_F(DoorTest, AClosedDoorBlocksTheBallAndItsButtonOpensTheWay) {
     EXPECT_NEAR(LocalY(top), Game::DoorSwitch::TopClosedY, 1e-4f);
     EXPECT_NEAR(LocalY(bottom), Game::DoorSwitch::BottomClosedY, 1e-4f);
-    Put({kDoorX - 2, kGroundTop + kBallRadius + 0.02f}, 10);
-    Drive(2.0f);
+    Put({kDoorX - 3, kGroundTop + kBallRadius + 0.02f}, 10);
+    // Rolling at it and jumping all the way: 3 units tall, it is too high to jump over.
+    Messenger::Broadcast(GameEvent::Control_Jump, true);
+    float highest = 0;
+    Messenger::Broadcast(GameEvent::Control_Horizontal, 1.0f);
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        highest = std::max(highest, BallPos().y);
+    }
+    Messenger::Broadcast(GameEvent::Control_Horizontal, 0.0f);
+    Messenger::Broadcast(GameEvent::Control_Jump, false);
+    ASSERT_GT(highest, kGroundTop + 1.0f) << "the ball did jump";
     EXPECT_LT(BallPos().x, kDoorX) << "closed, the door stops the ball";
+    Seconds(1.0f);
     // A box on the door's button opens it.
     rq::Rigidbody2D* box = Part<rq::Rigidbody2D>("Box");
     box->SetPosition({28, kGroundTop + 0.9f});

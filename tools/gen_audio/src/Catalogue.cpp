@@ -33,6 +33,7 @@ const std::vector<ClipSpec>& Catalogue() {
         {"music_menu", K::Music, music::Menu},
         {"music_game", K::Music, music::Game},
         {"music_boss", K::Music, music::Boss},
+        {"key_unlock", K::Sound, sounds::KeyUnlock},
     };
     return clips;
 }

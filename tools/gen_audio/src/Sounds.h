@@ -29,4 +29,7 @@ Buffer CrusherSlam();
 // Cannons
 Buffer CannonShot();
 
+// Switches, doors and keys
+Buffer KeyUnlock();
+
 }  // namespace rq::audiogen::sounds

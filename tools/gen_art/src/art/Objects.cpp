@@ -1,4 +1,4 @@
-// Level objects: checkpoint, finish gate, spring, button and lever, doors, saw, crusher, laser,
+// Level objects: checkpoint, finish gate, spring, lever, finish doors, saw, crusher, laser,
 // wall cannon, crate, planks, moving platform, bridge, spikes, rope. World page, kPpuWorld.
 #include <cmath>
 
@@ -114,18 +114,6 @@ void Spring(Canvas& c, bool down) {
     Toon t{kRed};
     t.outline = 3.5;
     DrawToon(c, pad, t);
-}
-
-void Button(Canvas& c, bool down) {
-    Path cap;
-    double h = down ? 6 : 18;
-    cap.roundRect(30, 34 - h, 68, h + 6, 8);
-    DrawToon(c, cap, {kRed, 3.5});
-    Path base;
-    base.roundRect(10, 32, 108, 14, 5);
-    DrawToon(c, base, {Hex(0x8d96a3), 3.5});
-    Bolt(c, 20, 39, 3);
-    Bolt(c, 108, 39, 3);
 }
 
 void Saw(Canvas& c) {
@@ -359,8 +347,6 @@ void AddObjects(Registry& reg, const nlohmann::json&) {
     reg.add("finish_portal", "world", 200, 200, [](Canvas& c) { Portal(c); });
     reg.add("spring_up", "world", 112, 112, [](Canvas& c) { Spring(c, false); }).pivot = {0.5, 0.0};
     reg.add("spring_down", "world", 112, 112, [](Canvas& c) { Spring(c, true); }).pivot = {0.5, 0.0};
-    reg.add("switch_button_up", "world", 128, 52, [](Canvas& c) { Button(c, false); }).pivot = {0.5, 0.0};
-    reg.add("switch_button_down", "world", 128, 52, [](Canvas& c) { Button(c, true); }).pivot = {0.5, 0.0};
     reg.add("switch_lever_base", "world", 96, 48, [](Canvas& c) {
            Path b;
            b.moveTo(8, 44).lineTo(20, 12).quadTo(48, 0, 76, 12).lineTo(88, 44).close();
@@ -375,40 +361,6 @@ void AddObjects(Registry& reg, const nlohmann::json&) {
            k.circle(16, 18, 13);
            DrawToon(c, k, {kRed, 3.5});
        }).pivot = {0.5, 0.0};
-    reg.add("door_slide", "world", 64, 256, [](Canvas& c) {
-        Path d;
-        d.roundRect(6, 4, 52, 248, 8);
-        DrawToon(c, d, {Hex(0x7d8595), 4, {-1, 0, 0, 1}, 0.25f, 0.2f, 0.3f, 0.25f});
-        c.save();
-        c.clip(d);
-        for (int i = 0; i < 14; ++i) {
-            Path s;
-            s.moveTo(0, 20 + i * 18).lineTo(64, 0 + i * 18).lineTo(64, 9 + i * 18).lineTo(0, 29 + i * 18).close();
-            c.fill(s, WithAlpha(Hex(0xffc828), 0.9f));
-        }
-        c.restore();
-        Path frame;
-        frame.roundRect(14, 14, 36, 228, 5);
-        c.stroke(frame, 3, WithAlpha(kInk(), 0.5f));
-        for (int i = 0; i < 4; ++i) Bolt(c, 32, 30 + i * 64, 4);
-    });
-    reg.add("door_locked", "world", 128, 256, [](Canvas& c) {
-        Board(c, 8, 6, 112, 244, kWood, 5, false);
-        for (double y : {40.0, 216.0}) {
-            Path band;
-            band.rect(8, y - 9, 112, 18);
-            DrawFlat(c, band, Hex(0x6b7585), 2.5, kInk());
-            Bolt(c, 22, y, 4);
-            Bolt(c, 106, y, 4);
-        }
-        Path plate;
-        plate.roundRect(40, 100, 48, 60, 10);
-        DrawToon(c, plate, {Hex(0xffc828), 3});
-        Path hole;
-        hole.circle(64, 122, 7);
-        hole.rect(60, 124, 8, 20);
-        c.fill(hole, kInk());
-    });
     reg.add("saw_blade", "world", 160, 160, [](Canvas& c) { Saw(c); });
     reg.add("crusher_block", "world", 192, 196, [](Canvas& c) { Crusher(c); });
     reg.add("crusher_chain", "world", 24, 64, [](Canvas& c) {

@@ -1,6 +1,6 @@
 // Switches and what they open: the pressure button (base and cap), the sliding door's two halves,
-// the drawbridge planks and hinge, and the tall locked door. World page, kPpuWorld. The lever,
-// keys, locks, halo and glow keep their drawings in Objects.cpp and Pickups.cpp.
+// the drawbridge planks and hinge, and the locked door. World page, kPpuWorld. The lever, keys,
+// locks, halo and glow keep their drawings in Objects.cpp and Pickups.cpp.
 #include <cmath>
 
 #include "Art.h"
@@ -104,7 +104,7 @@ void AddSwitches(Registry& reg, const nlohmann::json&) {
         Rivet(c, 20, 20, 5);
     });
     // The locked door, 1 x 3 units: planks behind two steel bands; the lock is drawn on top.
-    reg.add("door_locked_tall", "world", 128, 384, [](Canvas& c) {
+    reg.add("door_locked", "world", 128, 384, [](Canvas& c) {
         for (int i = 0; i < 3; ++i) {
             Path p;
             p.roundRect(8 + i * 38, 4, 36, 376, 6);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Failure.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidbodyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/audio/AudioManager.h"
@@ -29,7 +31,8 @@ void Crusher::Reflect(rq::TypeBuilder<Crusher>& t) {
         .Field("_upSpeed", &Crusher::_upSpeed)
         .Field("_upEase", &Crusher::_upEase)
         .Field("_sprChain", &Crusher::_sprChain)
-        .Field("_tfChainEnd", &Crusher::_tfChainEnd);
+        .Field("_tfChainEnd", &Crusher::_tfChainEnd)
+        .Field("_lmStop", &Crusher::_lmStop);
 }
 
 void Crusher::SetDamage(bool on) {
@@ -44,6 +47,30 @@ void Crusher::Landed() {
     PFramework::AudioManager::Play(AudioFactory::SfxCrusherSlam(), false);
 }
 
+// Read when a fall starts: the head's collider has a shape in the world only once it is running.
+void Crusher::MeasureHead() {
+    rq::Rigidbody2D* body = _rbMain.get();
+    auto* collider = body ? body->GetComponentInChildren<rq::Collider2D>() : nullptr;
+    if (!collider) return;
+    rq::Bounds b = collider->bounds();
+    bottom_ = b.min().y - body->pendingPosition().y;
+    halfWidth_ = b.extents.x;
+}
+
+float Crusher::FallTo(float from, float to) const {
+    if (to >= from || _lmStop.value == 0) return to;
+    // Three rays down from just above the head's bottom edge: its corners and its middle. It stops
+    // a little into what it meets, so that the contact (and the blow) happens.
+    constexpr float lead = 0.05f, sink = 0.04f;
+    const float x = _rbMain ? _rbMain->pendingPosition().x : transform()->position().x;
+    for (float dx : {-halfWidth_ * 0.9f, 0.0f, halfWidth_ * 0.9f}) {
+        rq::Vector2 origin{x + dx, from + bottom_ + lead};
+        rq::RaycastHit2D hit = rq::Physics2D::Raycast(origin, rq::Vector2::down(), from - to + lead, _lmStop);
+        if (hit) to = std::max(to, hit.point.y - bottom_ - sink);
+    }
+    return std::min(from, to);
+}
+
 void Crusher::Awake() {
     if (rq::SpriteRenderer* chain = _sprChain.get())
         chainTop_ = chain->transform()->position().y + chain->size().y * 0.5f;
@@ -55,6 +82,13 @@ void Crusher::Awake() {
     }
     const float y = Position().y;
     const float travel = UpY - DownY;
+    const float x = body->position().x;
+    rq::Tween fall = rq::Tween::To([body] { return body->pendingPosition().y; },
+                                   [this, body, x](float to) { body->MovePosition({x, FallTo(body->pendingPosition().y, to)}); },
+                                   y + DownY, travel / _downSpeed)
+                         .SetTarget(body)
+                         .SetUpdate(rq::UpdateType::Fixed)
+                         .SetEase(_downEase);
     _sequence = rq::Sequence::Create();
     _sequence.AppendCallback([this] { SetDamage(false); }).AppendInterval(std::max(0.0f, _shakeDelay));
     // Only the drawing shakes: the body stays where the physics put it.
@@ -62,8 +96,11 @@ void Crusher::Awake() {
         _sequence.Append(rq::Tweens::ShakePosition(shaken->transform(), _shadeDuration, _shakeStrength, _shakeVibrato,
                                                    90, false, false));
     }
-    _sequence.AppendCallback([this] { SetDamage(true); })
-        .Append(rq::Tweens::MoveY(body, y + DownY, travel / _downSpeed).SetEase(_downEase))
+    _sequence.AppendCallback([this] {
+                 MeasureHead();
+                 SetDamage(true);
+             })
+        .Append(fall)
         .AppendCallback([this] { Landed(); })
         .AppendInterval(std::max(0.0f, _upDelay))
         .Append(rq::Tweens::MoveY(body, y + UpY, travel / _upSpeed).SetEase(_upEase))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,6 +33,10 @@ protected:
 private:
     void SetDamage(bool on);
     void Landed();
+    void MeasureHead();
+    // The head's next height on the way down from `from` towards `to`: no lower than the top of a
+    // `_lmStop` body beneath it.
+    [[nodiscard]] float FallTo(float from, float to) const;
 
     rq::Ref<rq::Rigidbody2D> _rbMain;
     rq::Ref<rq::GameObject> _tfMain;
@@ -51,7 +56,11 @@ private:
     // head's anchor, whatever the head is doing.
     rq::Ref<rq::SpriteRenderer> _sprChain;
     rq::Ref<rq::GameObject> _tfChainEnd;
+    // Bodies the head comes to rest on instead of driving them into the ground (a kinematic body
+    // would push a ball through it): the one it fell on takes its blow and can roll out.
+    rq::LayerMask _lmStop;
     float chainTop_ = 0;
+    float bottom_ = 0, halfWidth_ = 0;  // the head's lowest point below its body, and half its width
 };
 
 }  // namespace Game

@@ -23,6 +23,7 @@ protected:
         return g;
     }
     static rq::GameObject* Build(const std::string& json) { return Build(rq::Json::parse(json)); }
+    static rq::GameObject* Build(const char* json) { return Build(rq::Json::parse(json)); }
     // A loose dynamic crate (0.4 units square) of `mass` centred at (x, y).
     static rq::GameObject* Crate(float x, float y, float mass, float gravityScale = 1) {
         return Build(R"({ "name": "Crate", "layer": "Object", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +

@@ -86,7 +86,7 @@ TEST_F(HazardsTest, TheDamageDirectionComesFromTheHazardsBoundsTowardsTheTarget)
     const Case cases[] = {{{1, 0.3f}, {1, 0}}, {{0.3f, -1}, {0, -1}}, {{-1, -1}, {-d, -d}}, {{0.1f, 0.1f}, {0, 0}}};
     rq::GameObject* blade = Object("Saw/Arm/Blade");
     auto* hazard = blade->GetComponent<ObjectDamageable>();
-    rq::GameObject* probe = Build(std::string(R"({ "name": "Probe", "position": [80, 20, 0], "components": [ { "type": "Game.CharacterHealth" } ] })"));
+    rq::GameObject* probe = Build(R"({ "name": "Probe", "position": [80, 20, 0], "components": [ { "type": "Game.CharacterHealth" } ] })");
     auto* target = probe->GetComponent<Game::CharacterHealth>();
     target->Construct(100);
     rq::Vector2 dir;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "HazardsFixture.h"
+#include "engine/core/Failure.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/objects/hazards/LaserGun.h"
@@ -119,6 +120,18 @@ TEST_F(HazardsTest, SwitchingTheGunOnHidesEveryRayAtOnceAndOffShowsThemAgain) {
     for (auto& r : four->Rays()) EXPECT_TRUE(r->activeSelf());
     Frames(1);
     EXPECT_EQ(BallHealth(), 0) << "back on, the beam kills";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HazardsTest, ADirectionOutsideTheFourFlagsIsAContentErrorAndMakesNoRays) {
+    const int before = rq::Failures::Count(rq::Failure::Content);
+    rq::GameObject* gun = Build(R"({ "template": "Objects/LaserGun", "name": "Bad gun", "position": [80, 3, 0],
+        "override": { "Game.LaserGun": { "_direction": 16 } } })");
+    EXPECT_EQ(rq::Failures::Count(rq::Failure::Content), before + 1);
+    EXPECT_TRUE(gun->GetComponent<LaserGun>()->Rays().empty());
 }
 
 }  // namespace

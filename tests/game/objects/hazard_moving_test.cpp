@@ -137,9 +137,19 @@ TEST_F(CrusherTest, FallingOntoTheBallTheHeadDealsOneOrKillsWhenMarked) {
         PutOn(c.x, kGroundTop);
         ASSERT_GT(head->position().y, top - 1e-3f) << "still raised with the ball beneath";
         ASSERT_EQ(BallHealth(), 3);
-        ASSERT_TRUE(Until([&] { return head->position().y < bottom + 1e-3f; }, 4));
+        auto* crusher = Part<Crusher>(c.crusher);
+        ASSERT_TRUE(Until([&] { return crusher->Damageable()->enabled(); }, 4));
+        ASSERT_TRUE(Until([&] { return !crusher->Damageable()->enabled(); }, 1)) << "the fall ends";
         Frames(3);
         EXPECT_EQ(BallHealth(), c.healthAfter);
+        if (c.healthAfter == 0) continue;
+        // The head (lowest point 2.6 under its body) rests on the ball instead of driving it
+        // through the ground, and rises off it again.
+        EXPECT_NEAR(head->position().y - Crusher::DownY, BallPos().y + kBallRadius, 0.1f);
+        ASSERT_TRUE(Until([&] { return head->position().y > top - 1e-3f; }, 3));
+        EXPECT_TRUE(ball->gameObject()->activeSelf());
+        EXPECT_GT(BallPos().y, kGroundTop);
+        EXPECT_EQ(BallHealth(), 2) << "resting on it cost nothing more";
     }
 }
 
@@ -164,6 +174,29 @@ TEST_F(CrusherTest, TheHeadRestingAtTheBottomOrRisingIsOnlyAnObstacle) {
     Frames(10);
     EXPECT_EQ(ballDamageCalls, 0) << "touching the rising head";
     EXPECT_EQ(BallHealth(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrusherTest, ADelayPostponesOnlyTheFirstCycle) {
+    rq::GameObject* crusher = Build(R"({ "template": "Objects/Crusher", "name": "Late", "position": [80, 1, 0],
+        "override": { "Game.Crusher": { "_delay": 1 } } })");
+    auto* head = crusher->transform()->Find("Head")->gameObject()->GetComponent<rq::Rigidbody2D>();
+    ASSERT_NE(head, nullptr);
+    // Wait 1 s, shake 0.6 s, fall 0.15 s: down 1.75 s into a cycle of 3.6 s.
+    std::vector<float> arrivals;
+    bool wasDown = false;
+    for (int i = 1; i <= 8 * 60; ++i) {
+        Frames(1);
+        const bool down = std::fabs(head->position().y - (1 + Crusher::DownY)) < 1e-3f;
+        if (down && !wasDown) arrivals.push_back(i / 60.0f);
+        wasDown = down;
+    }
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_NEAR(arrivals[0], 1 + 1.75f, 0.05f);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 3.6f, 0.05f) << "later cycles follow each other without the delay";
 }
 
 }  // namespace

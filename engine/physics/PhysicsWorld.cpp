@@ -141,9 +141,13 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     rb->carrier_ = {};
     // Colliders below that were waiting for this body, or sat on a farther one, move to it.
     std::vector<Collider2D*> colliders;
+    colliders.swap(bodyColliders_);
+    colliders.clear();
     rb->gameObject()->GetComponentsInChildren(colliders);
     for (Collider2D* c : colliders)
         if (c->isActiveAndEnabled() && c->attachedRigidbody() == rb) c->Rebuild();
+    colliders.clear();
+    colliders.swap(bodyColliders_);
     rb->ApplyMassData();
 }
 
@@ -151,6 +155,8 @@ void PhysicsWorld::DestroyBody(Rigidbody2D* rb) {
     if (!world_ || !rb->body_) return;
     RQ_ASSERT(!world_->IsLocked(), "a body was removed during the physics step; contacts are delivered after it");
     std::vector<Collider2D*> attached;
+    attached.swap(bodyColliders_);
+    attached.clear();
     for (Collider2D* c : Colliders())
         if (c->rigidbody_ == rb) attached.push_back(c);
     for (Collider2D* c : attached) c->RemoveFixtures();
@@ -163,6 +169,8 @@ void PhysicsWorld::DestroyBody(Rigidbody2D* rb) {
     // Colliders still active fall back to the next body up, or become static scenery.
     for (Collider2D* c : attached)
         if (c->isActiveAndEnabled()) AttachCollider(c);
+    attached.clear();
+    attached.swap(bodyColliders_);
     Dispatch();
 }
 

@@ -112,6 +112,9 @@ private:
         bool linear, rotate;
     };
     std::vector<Restore> restores_;
+    // The colliders a body being made or removed gathers: kept, so that pooled objects going in
+    // and out of play make no allocation. Borrowed by swapping, as a nested call may need it too.
+    std::vector<Collider2D*> bodyColliders_;
 };
 
 }  // namespace rq

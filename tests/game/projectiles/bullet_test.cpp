@@ -107,7 +107,6 @@ TEST_F(ProjectilesFlightTest, OnlyTheTopAndBottomOfTheLevelPutItAway) {
 // field of a magnet pick-up around the ball, neither hurts it nor stops.
 TEST_F(ProjectilesFlightTest, HitsTheBallForOnePointAndFliesPastItsMagnetField) {
     Put({50, 1.31f});
-    Frames(3);
     const int full = BallHealth();
     ASSERT_GT(full, 1);
     Game::BulletLinear* b = NextShot("AtBall", 3);
@@ -168,4 +167,19 @@ TEST_F(ProjectilesFlightTest, LobLandsOnItsDestinationTurnedAlongTheFlight) {
     Seconds(1.1f);
     EXPECT_NEAR(lob->Position().x, 46, 0.02f);
     EXPECT_NEAR(lob->Position().y, 4, 0.02f);
+
+    // Aimed into the ground it is put away where it meets it, with a puff.
+    lob->Construct({48, 0, 0}, 1, 1);
+    rq::Vector3 last = lob->Position();
+    for (int i = 0; i < 70 && g->activeSelf(); ++i) {
+        last = lob->Position();
+        Frames(1);
+    }
+    EXPECT_FALSE(g->activeSelf());
+    EXPECT_NEAR(last.y, 1 + 0.18f, 0.2f) << "put away away from the ground's top";
+    const auto* puffs = lob->EffectPool().Pool();
+    ASSERT_NE(puffs, nullptr);
+    bool puffed = false;
+    for (const auto& p : puffs->Items()) puffed = puffed || (p && p->gameObject()->activeSelf());
+    EXPECT_TRUE(puffed);
 }

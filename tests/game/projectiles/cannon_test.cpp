@@ -40,7 +40,7 @@ TEST_F(ProjectilesTest, CannonFiresOnItsPatternLoopAfterLoop) {
     Game::WallCannon* cannon = Cannon("Pattern");
     ASSERT_NE(cannon, nullptr);
     EXPECT_NEAR(cannon->LoopDuration(), 1.7f, 1e-5f);
-    const double start = now;  // the level was built during the last frame
+    const double start = Now();  // the level was built during the last frame
     const rq::Vector3 muzzle = cannon->Muzzle();
     EXPECT_NEAR(muzzle.x, 6.8f, 1e-4f);
     EXPECT_NEAR(muzzle.y, 6.0f, 1e-4f);
@@ -51,11 +51,11 @@ TEST_F(ProjectilesTest, CannonFiresOnItsPatternLoopAfterLoop) {
     const float rest = barrel->localPosition().y;
     std::vector<float> barrelY;  // per frame
     bool checkedFlight = false;
-    while (now - start < 0.5 + 3 * 1.7 + 0.1) {
+    while (Now() - start < 0.5 + 3 * 1.7 + 0.1) {
         Frames(1);
         barrelY.push_back(barrel->localPosition().y);
         size_t before = log.shots.size();
-        log.Watch(now);
+        log.Watch(Now());
         for (size_t i = before; i < log.shots.size(); ++i) {
             Game::BulletLinear* b = log.shots[i].bullet;
             EXPECT_NEAR(b->SpawnPos().x, muzzle.x, 1e-4f);
@@ -66,14 +66,14 @@ TEST_F(ProjectilesTest, CannonFiresOnItsPatternLoopAfterLoop) {
             EXPECT_LE(b->Position().x - muzzle.x, b->Speed() * kStep * 1.01f);
             // The barrel was pulled back while the shot charged.
             ASSERT_GE(barrelY.size(), 7u);
-            EXPECT_LT(barrelY[barrelY.size() - 7], rest - 0.03f) << "no recoil before the shot at " << now - start;
+            EXPECT_LT(barrelY[barrelY.size() - 7], rest - 0.03f) << "no recoil before the shot at " << Now() - start;
         }
         // Half a second into the first shot's flight it is 3 units further on, at the same height.
-        if (!log.shots.empty() && !checkedFlight && now - log.shots[0].time >= 0.5 - 1e-6) {
+        if (!log.shots.empty() && !checkedFlight && Now() - log.shots[0].time >= 0.5 - 1e-6) {
             checkedFlight = true;
             Game::BulletLinear* b = log.shots[0].bullet;
             EXPECT_TRUE(Alive(b));
-            EXPECT_NEAR(b->Position().x, muzzle.x + b->Speed() * float(now - log.shots[0].time), b->Speed() * kStep * 1.5f);
+            EXPECT_NEAR(b->Position().x, muzzle.x + b->Speed() * float(Now() - log.shots[0].time), b->Speed() * kStep * 1.5f);
             EXPECT_NEAR(b->Position().y, muzzle.y, 1e-3f);
         }
     }

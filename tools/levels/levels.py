@@ -249,7 +249,7 @@ L9 = {"name": "Level_009", "width": 60, "ground": G9,
                  "second door stays open, stand on the button that calls the lift down and ride it up to the key "
                  "of the gate, and push the lever that lowers the drawbridge over the last pit.",
       "start": (2, 1), "checkpoints": [(23.5, 1.6), (42.8, 1)], "finish": (56, 1),
-      "stars": [(12.5, 1.6), (36.8, 4.25), (46.1, 1.55)],
+      "stars": [(19.5, 3.3), (36.8, 4.25), (46.1, 1.55)],
       "boxes": [(15, 1.5)],
       "objects": [switch("Objects/SwitchHandle", 6.5, 1, ["doorA"]),
                   named(("Objects/DoorSwitch", 10.5, 1), "doorA"),
@@ -267,7 +267,7 @@ L9 = {"name": "Level_009", "width": 60, "ground": G9,
                   named(("Objects/DoorUnlock", 40.5, 1, {"Game.DoorUnlock": {"_index": 1}}), "gate"),
                   switch("Objects/SwitchHandle", 41.8, 1, ["drawbridge"]),
                   named(("Objects/Drawbridge", 44, 1), "drawbridge")],
-      "coins": row(G9, 3, 5) + row(G9, 11.5, 14) + arc(17.2, 21.2, 2.2, 1.1, 5) + row(G9, 24, 27) +
+      "coins": row(G9, 3, 5) + row(G9, 11.5, 14) + [(17.6, 2.2), (18.4, 2.8), (20.6, 2.9), (21.3, 2.3)] + row(G9, 24, 27) +
                [(31.75, 1.8), (31.75, 2.6), (31.75, 3.4)] + [(32.5, 4.15), (33.25, 4.15), (34, 4.15)] +
                [(38.8, 3.2), (39.3, 2.4)] + row(G9, 50, 54),
       "decor": on(G9, [(3.5, "flower"), (8.5, "bush"), (20, "flower", True), (23, "rock"), (26, "bush"),

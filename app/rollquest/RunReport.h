@@ -29,7 +29,7 @@ struct LevelRunRecord {
     int health = 0;      // the ball's when the run ended
     int lives = 0;       // the wallet's when the run ended: a first visit of the menu may refill it
     // Every Player_Die of the run, in order: {"time", "cause"} with the cause the ball gave
-    // ("fall", "drown", "hit", or "none" for a death nothing in the level started).
+    // ("fall", "drown", "hit", "killed", or "none" for a death nothing in the level started).
     rq::Json deaths = rq::Json::array();
     bool ended = false;
     bool settled = false;  // stars, coins and duration are final

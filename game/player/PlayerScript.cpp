@@ -108,6 +108,7 @@ const char* PlayerScript::DeathCauseName(DeathCause cause) {
         case DeathCause::Fall: return "fall";
         case DeathCause::Drown: return "drown";
         case DeathCause::Hit: return "hit";
+        case DeathCause::Killed: return "killed";
         case DeathCause::None: break;
     }
     return "none";
@@ -152,12 +153,14 @@ void PlayerScript::Finish(rq::Vector3 destination) {
 void PlayerScript::Health_OnHealthChanged(int, int newHealth) { Messenger::Broadcast(GameEvent::Player_Health, newHealth); }
 
 void PlayerScript::Health_OnDie() {
-    NoteDeathCause(DeathCause::Hit);
+    NoteDeathCause(_lastDamage >= InstantKillDamage ? DeathCause::Killed : DeathCause::Hit);
+    _lastDamage = 0;
     PFramework::AudioManager::Play(AudioFactory::SfxPlayerDieInstantly(), false);
     Die();
 }
 
 void PlayerScript::Health_OnDamaged(int damage, rq::Vector2 dir) {
+    _lastDamage = damage;
     if (damage >= 1 && _characterInvulnerable && !_characterInvulnerable->IsInvulnerable()) {
         _characterInvulnerable->ActiveInvulnerable(GameConfig::PlayerInvulnerableDuration());
         if (_playerRenderer) _playerRenderer->PlayHit();

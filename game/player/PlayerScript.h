@@ -28,10 +28,14 @@ class PlayerRenderer;
 class PlayerScript : public PFramework::Singleton<PlayerScript>, public rq::ICollisionListener {
 public:
     // What started the ball's current (or last) death; the first cause wins while one is under way.
-    enum class DeathCause { None, Fall, Drown, Hit };
+    // Hit: health worn down to 0; Killed: one blow of at least InstantKillDamage (a laser, a hazard
+    // marked to kill at once).
+    enum class DeathCause { None, Fall, Drown, Hit, Killed };
     [[nodiscard]] static const char* DeathCauseName(DeathCause cause);
 
     static constexpr float DieDelay = 1.0f;
+    // Damage that kills outright, whatever health is left: hazards marked to kill at once deal 999.
+    static constexpr int InstantKillDamage = 999;
     static constexpr float MinY = -1.0f;
 
     [[nodiscard]] rq::Collider2D* Collider() const { return _collider; }
@@ -92,6 +96,7 @@ private:
     BallRenderer* _ballRenderer = nullptr;
     rq::Tween _tweenDie;
     DeathCause _deathCause = DeathCause::None;
+    int _lastDamage = 0;  // the damage of the blow that came last, to tell a kill from a worn-down death
 };
 
 }  // namespace Game

@@ -5,9 +5,10 @@ The first level run (the report's top level): outcome (win/lose/none), stars (ex
 lives (exact). Every level run of the process: runs=LEVEL:OUTCOME,... (the whole list, in order),
 runs-min-stars=N (each run). Broadcasts: event=NAME (at least once), event-count=NAME:N,
 order=A,B (first A before the first B), revives=true,false (the payloads of every Player_Revive, in
-order). Deaths of the first level run: death=CAUSE (the first death's cause: fall, drown, hit; none
-when nothing in the level started it). Fails loudly with the run's summary, so a CI log shows what
-the ball did instead."""
+order). Deaths of the first level run: death=CAUSE (the first death's cause: fall below the level,
+drown, hit (health worn down to 0 by blows, e.g. a saw or a drop block), killed (one blow that kills
+outright whatever health is left, e.g. a laser); none when nothing in the level started it).
+Fails loudly with the run's summary, so a CI log shows what the ball did instead."""
 import json
 import sys
 

@@ -24,10 +24,16 @@ rq_level_run(death_without_lives 0 ${CMAKE_CURRENT_LIST_DIR}/death_no_lives.inpu
   CHECKS outcome=lose event-count=Player_Die:1 revives=false order=Player_Revive,Game_End)
 rq_level_run(death_drop_block 6 ${CMAKE_CURRENT_LIST_DIR}/death_drop_block.input
   ARGS --lives 0 --ads decline
-  CHECKS outcome=lose event-count=Player_Die:1 death=hit)
+  CHECKS outcome=lose event-count=Player_Die:1 death=killed)
 rq_level_run(death_drown 7 ${CMAKE_CURRENT_LIST_DIR}/death_drown.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 death=drown)
 rq_level_run(death_bridge_gap 8 ${CMAKE_CURRENT_LIST_DIR}/death_bridge_gap.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 death=fall)
+rq_level_run(death_saw 10 ${CMAKE_CURRENT_LIST_DIR}/death_saw.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 death=hit)
+rq_level_run(death_laser 10 ${CMAKE_CURRENT_LIST_DIR}/death_laser.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:1 death=killed)

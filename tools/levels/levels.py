@@ -167,7 +167,11 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
                   ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
-                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]}}, {"rotation": [0, 0, 90]}),
+                  # Scenery on the well's far wall: hurting, solid spikes would knock the ball out of the
+                  # well it is meant to drown in.
+                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]},
+                                                 "rq.BoxCollider2D": {"enabled": False},
+                                                 "Game.ObjectDamageable": {"enabled": False}}, {"rotation": [0, 0, 90]}),
                   ("Objects/PlatformHidden", 51.5, 2.45),
                   ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
       "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +
@@ -197,3 +201,103 @@ L8 = {"name": "Level_008", "width": 60, "ground": G8, "extendHeight": 2,
                        (49, "rock"), (58.5, "flower")])}
 
 LEVELS = [L0, L1, L2, L3, L4, L5, L6, L7, L8]
+
+
+def follower_gear(x, y, target):
+    """A gear behind a moving plank's end that keeps the height of the body named `target` (Game.RigidFollow
+    on a kinematic body), rolling along the wall to its right: for planks driven by a switch, which
+    keep no clock of their own a gear's AutoSequence could follow."""
+    follow = [{"type": "rq.Rigidbody2D", "_bodyType": "Kinematic"},
+              {"type": "Game.RigidFollow", "_tfTarget": "#" + target, "_followX": False, "_followY": True}]
+    return ("Objects/Gear", x, y, {"Game.GearRenderer": {"_horizontal": False},
+                                   "rq.SpriteRenderer": {"_sortingLayerName": "Background", "_sortingOrder": 4}},
+            {"components": follow})
+
+
+def ceiling(x0, x1, top, depth=1.0):
+    """A floating block of ground from x0 to x1 whose underside lies at `top` - `depth` (a ceiling
+    for a saw or a crusher to hang from, or a ledge): Objects/PlatformGround with its outline."""
+    w = (x1 - x0) / 2
+    pts = [[-w, -depth], [-w, 0], [w, 0], [w, -depth]]
+    return ("Objects/PlatformGround", (x0 + x1) / 2, top, {"rq.PolygonCollider2D": {"_points": pts},
+                                                          "rq.SpriteShapeRenderer": {"_points": pts}})
+
+
+def ids(*names):
+    return ["#" + n for n in names]
+
+
+def switch(template, x, y, targets, **fields):
+    """A button or a lever switching the level objects of the given ids."""
+    return (template, x, y, {"Game." + template.rsplit("/", 1)[-1]: {"_switchableObjects": ids(*targets), **fields}})
+
+
+def named(entry, ident):
+    """A placed object (an `objects` entry) that switches, keys and followers name as "#ident"."""
+    template, x, y, *rest = entry
+    override = rest[0] if rest else {}
+    extra = dict(rest[1]) if len(rest) > 1 else {}
+    extra["id"] = ident
+    return (template, x, y, override, extra)
+
+
+G9 = [[(0, 1), (17.4, 1), (17.4, -0.1), (18.6, -0.1), (18.6, 1.6), (24.5, 1.6), (26.5, 1), (28.5, 1), (28.5, 0.66),
+       (28.7, 0.66), (28.7, 0.39), (29.3, 0.39), (29.3, 0.66), (32.1, 0.66), (32.1, 3.7), (38, 3.7), (38, 1), (44, 1)],
+      [(48.15, 1), (60, 1)]]
+L9 = {"name": "Level_009", "width": 60, "ground": G9,
+      "comment": "Switches and doors: push the lever to open the door, push the crate onto the button so the "
+                 "second door stays open, stand on the button that calls the lift down and ride it up to the key "
+                 "of the gate, and push the lever that lowers the drawbridge over the last pit.",
+      "start": (2, 1), "checkpoints": [(23.5, 1.6), (42.8, 1)], "finish": (56, 1),
+      "stars": [(19.5, 3.3), (36.8, 4.25), (46.1, 1.55)],
+      "boxes": [(15, 1.5)],
+      "objects": [switch("Objects/SwitchHandle", 6.5, 1, ["doorA"]),
+                  named(("Objects/DoorSwitch", 10.5, 1), "doorA"),
+                  switch("Objects/SwitchButton", 18, -0.1, ["doorB"]),
+                  named(("Objects/DoorSwitch", 22, 1.6), "doorB"),
+                  # The lift waits at the top; standing on the button calls it down, and stepping off
+                  # sends it back up with the ball.
+                  switch("Objects/SwitchButton", 29, 0.39, ["lift"]),
+                  named(("Objects/PlankSwitch", 31.05, 3.7, {"Game.PlankSwitch": {"_destination": [0, -3.04, 0],
+                                                                                 "_fowardSpeed": 1.5,
+                                                                                 "_backwardSpeed": 1.0},
+                                                            "Body:rq.Rigidbody2D": {"id": "liftbody"}}), "lift"),
+                  follower_gear(31.6, 3.7, "liftbody"),
+                  ("Objects/DoorKey", 35, 4.3, {"Game.DoorUnlockKey": {"_door": "#gate"}}),
+                  named(("Objects/DoorUnlock", 40.5, 1, {"Game.DoorUnlock": {"_index": 1}}), "gate"),
+                  switch("Objects/SwitchHandle", 41.8, 1, ["drawbridge"]),
+                  named(("Objects/Drawbridge", 44, 1), "drawbridge")],
+      "coins": row(G9, 3, 5) + row(G9, 11.5, 14) + [(17.6, 2.2), (18.4, 2.8), (20.6, 2.9), (21.3, 2.3)] + row(G9, 24, 27) +
+               [(31.75, 1.8), (31.75, 2.6), (31.75, 3.4)] + [(32.5, 4.15), (33.25, 4.15), (34, 4.15)] +
+               [(38.8, 3.2), (39.3, 2.4)] + row(G9, 50, 54),
+      "decor": on(G9, [(3.5, "flower"), (8.5, "bush"), (20, "flower", True), (23, "rock"), (26, "bush"),
+                       (33.5, "rock"), (37, "flower"), (50, "rock"), (53, "flower"), (58, "bush", True)])}
+
+G10 = [[(0, 1), (30.4, 1), (30.4, -0.1), (31.6, -0.1), (31.6, 1.6), (40, 1.6), (40, 1), (50, 1), (50, 2.2),
+        (56.5, 2.2), (56.5, 5.2), (62, 5.2), (62, 1), (68, 1), (68, 4.6), (78, 4.6)]]
+L10 = {"name": "Level_010", "width": 78, "ground": G10, "extendHeight": 2,
+       "comment": "A hazard run: jump the spikes, pass the swinging saw and the crusher on their beat, drop the "
+                  "crate into the slot whose button turns the laser off, jump the cannon's shots, spring up to a "
+                  "ledge and ride the fan over the last wall.",
+       "start": (2, 1), "checkpoints": [(17, 1), (24, 1), (41.5, 1), (57.5, 5.2)], "finish": (75, 4.6),
+       "stars": [(13, 2.6), (55.5, 6.4), (67.8, 5.5)],
+       "boxes": [(27, 1.5)],
+       "objects": [("Objects/Spikes", 7, 1),
+                   ceiling(10.5, 15.5, 4.9, 0.6),
+                   ("Objects/SawCeiling", 13, 4.3),
+                   ceiling(18.5, 21.5, 6.0, 0.6),
+                   ("Objects/Crusher", 20, 1),
+                   switch("Objects/SwitchButton", 31, -0.1, ["laser"]),
+                   ceiling(33, 36, 4.9, 0.6),
+                   named(("Objects/LaserGun", 34.5, 4.05, {"Game.LaserGun": {"_direction": 2}}), "laser"),
+                   ("Objects/WallCannon", 50, 1.35, {}, {"rotation": [0, 0, 90]}),
+                   ("Objects/Spring", 53.3, 2.2, {"Game.SpringScript": {"_springForce": 12}}),
+                   ("Objects/Fan", 67, 1)],
+       "coins": row(G10, 3, 5) + arc(5.5, 8.5, 1.6, 1.4, 4) + row(G10, 15.5, 18.5) + row(G10, 19.5, 20.5) +
+                row(G10, 22, 26) + row(G10, 33, 39) + arc(42.5, 46.5, 1.6, 1.3, 5) + [(51.5, 2.65), (52.3, 2.65)] +
+                row(G10, 58, 61) + [(67.3, 2.6), (67.5, 3.4), (67.6, 4.2)] + row(G10, 70, 73),
+       "decor": on(G10, [(3.5, "flower"), (9.5, "rock"), (16, "bush"), (23, "flower", True), (25.5, "bush"),
+                         (38.5, "rock"), (42, "flower"), (47, "bush", True), (55.7, "flower"), (59.5, "rock"),
+                         (63.5, "bush"), (71, "flower"), (76.5, "bush")])}
+
+LEVELS += [L9, L10]

@@ -2,6 +2,7 @@
 // Box2D) on two small fixture levels, watched through the bus's broadcast observer, which outlives
 // the subscription wipe of each scene load.
 #include "LevelRunFixture.h"
+#include "game/objects/ObjectDamageable.h"
 
 RQ_COMPONENT(Fx::ScriptedReviveOffer, rq::Component)
 
@@ -133,6 +134,55 @@ TEST_F(LevelRun, DeathCauseIsWhatStartedTheDeath) {
     ball->Health()->Damage(full, {1, 0});
     ASSERT_EQ(Count(GameEvent::Player_Die), 2);
     EXPECT_EQ(ball->LastDeathCause(), Cause::Fall) << "the fall started this death; the hit came too late";
+}
+
+// A death by one blow that kills outright (a laser, a hazard marked to kill at once) is told apart
+// from health worn down to 0, however much health was left when the blow came.
+static_assert(Game::ObjectDamageable::KillDamage >= Game::PlayerScript::InstantKillDamage,
+              "a hazard marked to kill at once must be told as a kill");
+TEST_F(LevelRun, AnInstantKillIsToldFromHealthWornDown) {
+    using Cause = Game::PlayerScript::DeathCause;
+    const int full = Game::GameConfig::PlayerHealth();
+    const int kill = Game::PlayerScript::InstantKillDamage;
+    const struct {
+        std::vector<int> blows;  // each dealt once the last one's invulnerability has worn off
+        Cause cause;
+        const char* name;
+    } cases[] = {
+        {std::vector<int>(size_t(full), 1), Cause::Hit, "hit"},
+        {{full}, Cause::Hit, "hit"},
+        {{full - 1, kill - 1}, Cause::Hit, "hit"},
+        {{kill}, Cause::Killed, "killed"},
+        {{1, 9999}, Cause::Killed, "killed"},
+        {{1, 1, kill}, Cause::Killed, "killed"},
+    };
+    Start(kFlat, int(std::size(cases)));
+    int deaths = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.blows));
+        for (int blow : c.blows) {
+            ASSERT_EQ(Count(GameEvent::Player_Die), deaths) << "dead before the last blow";
+            ball->Health()->Damage(blow, {1, 0});
+            Seconds(Game::GameConfig::PlayerInvulnerableDuration() + 0.2f);
+        }
+        ASSERT_EQ(Count(GameEvent::Player_Die), ++deaths);
+        EXPECT_EQ(ball->LastDeathCause(), c.cause);
+        EXPECT_STREQ(Game::PlayerScript::DeathCauseName(ball->LastDeathCause()), c.name);
+        ReviveWhenCarried();
+        Seconds(Game::GameConfig::PlayerInvulnerableDuration() + 0.2f);
+    }
+    // A killing blow softened to nothing by invulnerability kills nobody, and a later worn-down
+    // death is not taken for a kill.
+    ball->Health()->Damage(1, {1, 0});
+    ball->Health()->Damage(kill, {1, 0});
+    EXPECT_EQ(Count(GameEvent::Player_Die), deaths);
+    EXPECT_EQ(ball->Health()->Health(), full - 1);
+    for (int i = 1; i < full; ++i) {
+        Seconds(Game::GameConfig::PlayerInvulnerableDuration() + 0.2f);
+        ball->Health()->Damage(1, {1, 0});
+    }
+    ASSERT_EQ(Count(GameEvent::Player_Die), deaths + 1);
+    EXPECT_EQ(ball->LastDeathCause(), Cause::Hit);
 }
 
 TEST_F(LevelRun, NoLivesDeclinedOfferLosesTheRun) {

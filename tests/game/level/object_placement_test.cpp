@@ -21,32 +21,17 @@ const fs::path kTemplates = fs::path(RQ_SOURCE_ASSETS) / "Templates";
 
 // Object templates that no level places directly, each with its reason.
 const std::map<std::string, std::string> kNotPlaced = {
-    // Needs the switches that come with a later issue; nothing can trigger it yet.
-    {"Objects/PlankSwitch", "waits for the switches"},
     // Parts built only inside other objects: path dots and lines of PlankMove and SpinDecor,
     // the moving body of the planks, the planks of a Bridge.
     {"Objects/PathDot", "part of PlankMove / SpinDecor"},
     {"Objects/PathLine", "part of PlankMove / SpinDecor"},
     {"Objects/PlatformMoving", "part of the moving planks"},
     {"Objects/BridgePlank", "part of Bridge"},
-    // The switches' templates until the levels that use them land.
-    {"Objects/SwitchButton", "placed by Level_009/010 (levels3)"},
-    {"Objects/SwitchHandle", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorSwitch", "placed by Level_009/010 (levels3)"},
-    {"Objects/Drawbridge", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorUnlock", "placed by Level_009/010 (levels3)"},
-    {"Objects/DoorKey", "placed by Level_009/010 (levels3)"},
+    {"Objects/LaserRay", "part of LaserGun"},
     // Shots: made by what fires them, never placed by hand.
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/Bullet", "fired by the bosses of a later issue"},
     {"Objects/BulletJump", "fired by the bosses of a later issue"},
-    {"Objects/WallCannon", "placed by Level_009/010 (levels3)"},
-    {"Objects/LaserRay", "part of LaserGun"},
-    {"Objects/SawCeiling", "placed by Level_009/010 (levels3)"},
-    {"Objects/Crusher", "placed by Level_009/010 (levels3)"},
-    {"Objects/LaserGun", "placed by Level_009/010 (levels3)"},
-    {"Objects/Spring", "placed by Level_009/010 (levels3)"},
-    {"Objects/Fan", "placed by Level_009/010 (levels3)"},
 };
 
 rq::Json Load(const fs::path& path) {
@@ -69,8 +54,9 @@ void CollectIncludes(const rq::Json& j, std::vector<std::string>& out) {
     }
 }
 
-// The templates the shipped levels include, directly or through the templates they include.
-std::set<std::string> PlacedByShippedLevels() {
+// The templates the shipped levels include, directly or (unless `directly`) through the templates
+// they include.
+std::set<std::string> PlacedByShippedLevels(bool directly = false) {
     const rq::Json factory = Load(fs::path(RQ_SOURCE_ASSETS) / "SingletonAssets" / "Game.TemplateFactory.json");
     std::vector<std::string> pending;
     for (const rq::Json& level : factory.value("_levelTemplates", rq::Json::array())) {
@@ -91,7 +77,7 @@ std::set<std::string> PlacedByShippedLevels() {
         CollectIncludes(Load(file), includes);
         for (const std::string& inc : includes) {
             placed.insert(inc);
-            pending.push_back(inc);
+            if (!directly) pending.push_back(inc);
         }
     }
     return placed;
@@ -115,13 +101,16 @@ TEST(ObjectPlacement, EveryShippedObjectTemplateIsPlacedByAShippedLevel) {
     EXPECT_GT(objects, 0);
 }
 
-TEST(ObjectPlacement, ExceptionsNameExistingTemplatesAndSwitchPlankStaysUnplaced) {
+// An exception that names a template a level now places itself is stale and hides nothing: drop it.
+// (The parts built inside other objects are placed only through those objects, never directly.)
+TEST(ObjectPlacement, ExceptionsNameExistingTemplatesNoLevelPlaces) {
+    const std::set<std::string> direct = PlacedByShippedLevels(true);
+    ASSERT_TRUE(direct.count("Objects/Box")) << "the walk found no level objects";
     for (const auto& [name, why] : kNotPlaced) {
         EXPECT_TRUE(fs::exists(kTemplates / (name + ".json"))) << name << " (" << why << ") no longer exists";
+        EXPECT_FALSE(direct.count(name)) << name << " is placed by a shipped level now: remove its exception (" << why
+                                         << ")";
     }
-    // Once a level places the switch plank its exception is stale and hides nothing: drop it.
-    EXPECT_FALSE(PlacedByShippedLevels().count("Objects/PlankSwitch"))
-        << "Objects/PlankSwitch is placed now: remove its exception";
 }
 
 }  // namespace

@@ -39,13 +39,17 @@ inline constexpr float kGroundTop = 1.0f;
 
 class FixtureLevelTest : public ::testing::Test {
 protected:
-    // `folder` under fixtures/ holds the level named `level` (the factory's only level).
-    FixtureLevelTest(std::string folder, std::string level) : folder_(std::move(folder)), level_(std::move(level)) {}
+    // `folder` under fixtures/ holds the level named `level` (the factory's only level): given to the
+    // constructor, or overridden.
+    FixtureLevelTest(std::string folder = "platforms", std::string level = "Platforms")
+        : folder_(std::move(folder)), level_(std::move(level)) {}
+    [[nodiscard]] virtual std::string FixtureFolder() const { return folder_; }
+    [[nodiscard]] virtual std::string LevelName() const { return level_; }
 
     void SetUp() override {
-        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/" + folder_, RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
+        rq::Assets::SetRoots({std::string(RQ_TEST_FIXTURES) + "/" + FixtureFolder(), RQ_SOURCE_ASSETS, RQ_GENERATED_ASSETS});
         rq::ContentLoader::ClearCaches();
-        datatest::FreshDataDir(folder_ + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        datatest::FreshDataDir(FixtureFolder() + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Forget();
         PFramework::Messenger::SetBroadcastObserver([this](GameEvent e, const rq::Json&) { events.push_back(e); });
         engine = std::make_unique<rq::Engine>(rq::EngineConfig{});
@@ -82,7 +86,7 @@ protected:
 
     // An object of the level by name (the level's own children, or deeper with a path).
     [[nodiscard]] rq::GameObject* Object(const std::string& path) const {
-        rq::GameObject* level = rq::FindGameObject(level_);
+        rq::GameObject* level = rq::FindGameObject(LevelName());
         if (!level) return nullptr;
         rq::Transform* t = level->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -84,10 +84,10 @@ protected:
     Game::LevelSelectionUI* ui = nullptr;
 };
 
-// The nine shipped levels are all the first map's: a full page and the ninth on a second one.
+// The eleven shipped levels are all the first map's: a full page and three more on a second one.
 TEST_F(LevelSelectionTest, ShippedLevelsFillAPageAndStartASecond) {
     Open(Game::GameHelper::TotalLevel(), 0);
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 1}));
+    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 3}));
     EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 2);
     EXPECT_EQ(Title(), "1. Green Hills");
     // On the first page there is only forward to turn to.

@@ -167,11 +167,6 @@ L7 = {"name": "Level_007", "width": 58, "ground": G7,
       "stars": [(15, 0.9), (35.2, 3.45), (45.25, 3.0)],
       "objects": [water(11.2, 0.35, 7.6, 0.42), water(28, -0.8, 8, 1.8), ("Objects/Box", 30, 1.3),
                   ("Objects/Box", 33, 1.3), water(44, -0.8, 2.5, 1.8),
-                  # Scenery on the well's far wall: hurting, solid spikes would knock the ball out of the
-                  # well it is meant to drown in.
-                  ("Objects/Spikes", 46.5, 0.2, {"rq.SpriteRenderer": {"_size": [1, 0.5]},
-                                                 "rq.BoxCollider2D": {"enabled": False},
-                                                 "Game.ObjectDamageable": {"enabled": False}}, {"rotation": [0, 0, 90]}),
                   ("Objects/PlatformHidden", 51.5, 2.45),
                   ("Objects/Decor", 41, 1, {"rq.SpriteRenderer": {"_sprite": "decor_grass_rock", "_flipX": True}})],
       "coins": row(G7, 4, 9) + row(G7, 12, 18) + row(G7, 21, 26) + row(G7, 38, 43) + row(G7, 48, 52) +

@@ -38,6 +38,14 @@ struct ContactPoint2D {
     float separation = 0;
 };
 
+// One solid contact a body touches now (Rigidbody2D::GetContacts): its deepest point.
+struct BodyContact {
+    Collider2D* collider = nullptr;  // the other side
+    Vector2 point;
+    Vector2 normal;  // from the other collider towards the body asked
+    float separation = 0;  // negative while the two overlap
+};
+
 // Handed to OnCollisionEnter2D / OnCollisionExit2D of the components of one side.
 struct Collision2D {
     Collider2D* collider = nullptr;       // the other side

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -205,6 +206,27 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 float Rigidbody2D::inertia() const {
     if (!body_) return 0;
     return body_->GetInertia() - body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter());
+}
+
+int Rigidbody2D::GetContacts(std::span<BodyContact> out) const {
+    if (!body_) return 0;
+    int n = 0;
+    for (b2ContactEdge* edge = body_->GetContactList(); edge && n < int(out.size()); edge = edge->next) {
+        b2Contact* c = edge->contact;
+        if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        const int points = std::min(c->GetManifold()->pointCount, 2);
+        if (points == 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        const bool weAreA = c->GetFixtureA()->GetBody() == body_;
+        int deepest = points > 1 && wm.separations[1] < wm.separations[0] ? 1 : 0;
+        BodyContact& bc = out[size_t(n++)];
+        bc.collider = ColliderOf(weAreA ? c->GetFixtureB() : c->GetFixtureA());
+        bc.point = FromB2(wm.points[deepest]);
+        bc.normal = weAreA ? -FromB2(wm.normal) : FromB2(wm.normal);
+        bc.separation = wm.separations[deepest];
+    }
+    return n;
 }
 
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : _velocity; }

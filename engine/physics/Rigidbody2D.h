@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
@@ -72,6 +73,9 @@ public:
     [[nodiscard]] bool IsSleeping() const;
     void WakeUp();
     void Sleep();
+    // The solid contacts the body touches after the last step (sensors and disabled contacts left out),
+    // at most out.size() of them; returns how many were written.
+    int GetContacts(std::span<BodyContact> out) const;
     [[nodiscard]] bool isBullet() const { return _bullet; }
     void SetBullet(bool b);
 

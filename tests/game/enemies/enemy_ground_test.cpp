@@ -155,7 +155,7 @@ TEST_F(EnemiesTest, IdleWalkerPinchedBetweenTwoPiecesOfGroundDies) {
     for (bool pusher : {false, true}) {
         SCOPED_TRACE(pusher ? "pushed into the wall" : "against the wall alone");
         events.clear();
-        Game::EnemyGround* w = Walker("Objects/EnemyGroundIdle", {49.6f, 1});
+        Game::EnemyGround* w = Walker("Objects/EnemyGroundIdle", {49.65f, 1});  // its side against the wall
         rq::GameObject* plank = nullptr;
         if (pusher) {
             plank = Build(R"({ "name": "Pusher", "layer": "Platform", "position": [48.4, 1.4, 0], "components": [

@@ -104,7 +104,9 @@ TEST_F(EnemiesTest, TheFirstStompBreaksTheArmourTheSecondKills) {
         Hold(w->Center() + Vector2(0, 1.2f));
         w->OnContactEnter(ball);
     };
+    EXPECT_EQ(rq::FindGameObject("ArmorBreak"), nullptr);
     stomp();
+    EXPECT_NE(rq::FindGameObject("ArmorBreak"), nullptr) << "the shards burst";
     EXPECT_EQ(w->Kind(), Type::Basic);
     EXPECT_EQ(Skin(w), "enemy_hedgehog");
     EXPECT_EQ(w->Movement()->SpeedScale(), 1);

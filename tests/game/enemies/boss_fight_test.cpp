@@ -44,13 +44,16 @@ TEST_F(BossTest, TheEntranceDropsItThroughThePortalOntoTheArenaFloor) {
     EXPECT_EQ(Count(GameEvent::Camera_Shake), 0);
 
     const double shakeAt = BuiltAt() + Tuned("Game.EnemyBossOneAppear", "_shakeTime");
-    ASSERT_TRUE(RunUntil(State::Idle, 5));
     // The landing is felt once, when it has come down onto the floor, resting with its centre at the
     // height every jump lands at.
+    for (int i = 0; i < 300 && Count(GameEvent::Camera_Shake) == 0; ++i) Step();
     ASSERT_EQ(Count(GameEvent::Camera_Shake), 1);
     for (const Broadcast& b : broadcasts)
         if (b.event == GameEvent::Camera_Shake) EXPECT_NEAR(b.time, shakeAt, 0.03);
-    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.05f);
+    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.1f) << "the shake comes as it lands";
+    ASSERT_TRUE(RunUntil(State::Idle, 5));
+    EXPECT_EQ(Count(GameEvent::Camera_Shake), 1);
+    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.02f);
     EXPECT_NEAR(boss->transform()->localScale().x, 1.0f, 1e-3f);
     EXPECT_EQ(appear->Portal(), nullptr) << "the portal closes and goes";
 }

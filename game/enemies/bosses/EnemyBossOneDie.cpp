@@ -7,9 +7,11 @@
 namespace Game {
 
 void EnemyBossOneDie::OnStart() {
-    StartTimer([] { PFramework::Messenger::Broadcast(PFramework::GameEvent::Camera_Shake); });
+    StartTimer();
     if (EnemyRenderer* r = Renderer()) r->PlayDie();
 }
+
+void EnemyBossOneDie::TimerEnded() { PFramework::Messenger::Broadcast(PFramework::GameEvent::Camera_Shake); }
 
 }  // namespace Game
 

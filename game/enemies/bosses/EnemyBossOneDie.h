@@ -10,6 +10,9 @@ public:
     void OnStart() override;
 
     static void Reflect(rq::TypeBuilder<EnemyBossOneDie>&) {}
+
+protected:
+    void TimerEnded() override;
 };
 
 }  // namespace Game

@@ -26,8 +26,8 @@ void EnemyBossOneJump::Init() {
     _enemyRenderer = GetComponentInChildren<EnemyRenderer>(true);
 }
 
-std::vector<EnemyBossOneJump::Target> EnemyBossOneJump::Plan(float x, float& sign, float distance, int count) {
-    std::vector<Target> out;
+void EnemyBossOneJump::Plan(float x, float& sign, float distance, int count, std::vector<Target>& out) {
+    out.clear();
     const float right = GameConstant::GameViewSize.x - Margin;
     for (int i = 1; i <= count; ++i) {
         x += sign * distance;
@@ -39,7 +39,6 @@ std::vector<EnemyBossOneJump::Target> EnemyBossOneJump::Plan(float x, float& sig
         }
         out.push_back({x, float(i) * -360.0f * sign});
     }
-    return out;
 }
 
 void EnemyBossOneJump::OnStart() {
@@ -52,7 +51,8 @@ void EnemyBossOneJump::OnStart() {
     body->SetRotation(0);
     _sequence = rq::Sequence::Create();
     _sequence.AppendInterval(_delay);
-    for (const Target& t : Plan(body->position().x, _sign, _jumpDistance, _jumpCount)) {
+    Plan(body->position().x, _sign, _jumpDistance, _jumpCount, _targets);
+    for (const Target& t : _targets) {
         _sequence.AppendCallback([this] { TakeOff(); })
             .Append(rq::Tweens::Jump(body, {t.x, PosY}, _jumpPower, 1, _jumpDuration).SetEase(_jumpEase))
             .Join(rq::Tweens::Rotate(body, t.angle, _jumpDuration, rq::RotateMode::FastBeyond360).SetEase(_jumpEase))

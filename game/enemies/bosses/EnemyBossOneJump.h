@@ -25,13 +25,13 @@ public:
     void Init() override;
     void OnStart() override;
 
-    // Where the jumps of one attack from `x` land (x only) and the direction left for the next
-    // attack: the same rule OnStart follows.
+    // Where the jumps of one attack from `x` land (x only), with the direction left for the next
+    // attack in `sign`: the rule OnStart follows. Fills `out`, which keeps its memory between attacks.
     struct Target {
         float x;
         float angle;  // the absolute roll after this jump, degrees
     };
-    [[nodiscard]] static std::vector<Target> Plan(float x, float& sign, float distance, int count);
+    static void Plan(float x, float& sign, float distance, int count, std::vector<Target>& out);
 
     [[nodiscard]] float Sign() const { return _sign; }
     // From the start of the attack to its OnComplete.
@@ -58,6 +58,7 @@ private:
     rq::Ref<EnemyRenderer> _enemyRenderer;
     float _sign = -1;
     rq::Sequence _sequence;
+    std::vector<Target> _targets;
 };
 
 }  // namespace Game

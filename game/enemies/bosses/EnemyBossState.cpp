@@ -13,10 +13,10 @@ void EnemyBossTimedState::Init() { _enemyRenderer = GetComponentInChildren<Enemy
 
 EnemyRenderer* EnemyBossTimedState::Renderer() const { return _enemyRenderer.get(); }
 
-void EnemyBossTimedState::StartTimer(std::function<void()> atEnd) {
+void EnemyBossTimedState::StartTimer() {
     _tween.Kill();
-    _tween = rq::Tween::DelayedCall(_duration, [this, atEnd = std::move(atEnd)] {
-                 if (atEnd) atEnd();
+    _tween = rq::Tween::DelayedCall(_duration, [this] {
+                 TimerEnded();
                  Complete();
              }).SetLink(this);
 }

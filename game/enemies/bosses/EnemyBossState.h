@@ -3,8 +3,6 @@
 // what comes next. The states carry no boss of their own so that every boss can reuse them.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
@@ -42,8 +40,9 @@ public:
 
 protected:
     void OnDestroy() override { _tween.Kill(); }
-    // (Re)starts the timer; `atEnd` runs just before OnComplete.
-    void StartTimer(std::function<void()> atEnd = nullptr);
+    // (Re)starts the timer; TimerEnded runs just before OnComplete.
+    void StartTimer();
+    virtual void TimerEnded() {}
     [[nodiscard]] EnemyRenderer* Renderer() const;
 
     float _duration = 1;

@@ -23,7 +23,8 @@ class BossJumpPlan : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(BossJumpPlan, LandsAndRollsWhereTheRuleSays) {
     const PlanCase& c = GetParam();
     float sign = c.sign;
-    auto plan = EnemyBossOneJump::Plan(c.x, sign, c.distance, c.count);
+    std::vector<EnemyBossOneJump::Target> plan = {{99, 99}};  // what a previous attack left is dropped
+    EnemyBossOneJump::Plan(c.x, sign, c.distance, c.count, plan);
     ASSERT_EQ(plan.size(), c.xs.size());
     for (size_t i = 0; i < plan.size(); ++i) {
         EXPECT_FLOAT_EQ(plan[i].x, c.xs[i]) << "jump " << i + 1;
@@ -57,7 +58,8 @@ TEST_F(BossTest, JumpsLandWherePlannedRollingOneTurnEachAndKeepTheirDirection) {
         ASSERT_TRUE(RunUntil(State::Jump)) << "attack " << attack;
         // Planned from where it stands with the direction the last attack left (the state has
         // already planned the same and kept the direction it ends with).
-        auto plan = EnemyBossOneJump::Plan(BossPos().x, sign, distance, count);
+        std::vector<EnemyBossOneJump::Target> plan;
+        EnemyBossOneJump::Plan(BossPos().x, sign, distance, count, plan);
         EXPECT_EQ(jump->Sign(), sign) << "attack " << attack;
         for (int i = 0; i < count; ++i) {
             const int shakes = Count(GameEvent::Camera_Shake);

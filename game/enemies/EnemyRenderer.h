@@ -6,12 +6,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/CacheComponent.h"
-
-namespace rq {
-class SkeletonAnimation;
-}
 
 namespace Game {
 

@@ -15,6 +15,7 @@ void SensorBase::Reflect(rq::TypeBuilder<SensorBase>& t) {
     t.Field("_hCount", &SensorBase::_hCount)
         .Field("_hLength", &SensorBase::_hLength)
         .Field("_vLength", &SensorBase::_vLength)
+        .Field("_originOffset", &SensorBase::_originOffset)
         .Field("_isGrounded", &SensorBase::_isGrounded)
         .Field("_isPushingLeft", &SensorBase::_isPushingLeft)
         .Field("_isPusingRight", &SensorBase::_isPusingRight)

@@ -33,7 +33,9 @@ public:
     static void Reflect(rq::TypeBuilder<SensorBase>& t);
 
 protected:
-    [[nodiscard]] rq::Vector2 Origin() { return Position(); }
+    // Where the rays start: the body's position, shifted by _originOffset (in the body's frame) for
+    // bodies whose position is not their middle, such as a walker placed by its feet.
+    [[nodiscard]] rq::Vector2 Origin() { return rq::Vector2(Position()) + RotateDegrees(_originOffset, EulerAngles().z); }
     // Right and Down for input `sign` from the last ground hit; `fallback` is Right off the ground.
     void UpdateDirections(float sign, rq::Vector2 fallback);
     // The fan of `count` ground rays; the first hit decides. Raises the grounded events.
@@ -46,6 +48,7 @@ protected:
     int _hCount = 4;
     float _hLength = 1.05f;
     float _vLength = 1.1f;
+    rq::Vector2 _originOffset;
     bool _isGrounded = false;
     bool _isPushingLeft = false;
     bool _isPusingRight = false;

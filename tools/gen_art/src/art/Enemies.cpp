@@ -1,5 +1,6 @@
-// Enemies: two ground kinds (slug, hedgehog), two air kinds (bee, bat), two spiders (black, red).
-// Each has two motion frames and a dead frame; all face right (the renderer mirrors them).
+// Enemies: two ground kinds (slug, hedgehog) and the armoured hedgehog, two air kinds (bee, bat),
+// two spiders (black, red). Each has two motion frames and a dead frame; all face right (the
+// renderer mirrors them). Also the spider's thread and the shards of broken armour.
 #include <cmath>
 
 #include "Art.h"
@@ -228,6 +229,60 @@ void Spider(Canvas& c, int frame, bool dead, Color body, Color mark) {
     }
 }
 
+// Steel the hedgehog wears until a stomp breaks it: a helmet with a visor and three riveted plates
+// over its back, so it reads as tougher than the plain one at a glance.
+void ArmoredHedgehog(Canvas& c, int frame, bool dead) {
+    c.save();
+    Hedgehog(c, frame, dead);
+    c.restore();
+    Color steel = Hex(0xaab6c8), dark = Hex(0x6a7688);
+    c.translate(64, 0);
+    if (dead) c.scale(1.15, 0.55), c.translate(0, 84);
+    for (int i = 0; i < 3; ++i) {
+        double a = kPi * (1.2 + i * 0.3);
+        double cx = -6 + std::cos(a) * 40, cy = 86 + std::sin(a) * 38;
+        c.save();
+        c.translate(cx, cy);
+        c.rotate(a + kPi / 2);
+        Path plate;
+        plate.roundRect(-17, -11, 34, 22, 7);
+        Toon t{steel};
+        t.outline = 4;
+        t.gloss = 0.7f;
+        DrawToon(c, plate, t);
+        for (int k = -1; k <= 1; k += 2) {
+            Path r;
+            r.circle(k * 10, 0, 2.6);
+            c.fill(r, dark);
+        }
+        c.restore();
+    }
+    Path helmet;
+    helmet.moveTo(14, 62).cubicTo(12, 34, 52, 30, 62, 58).lineTo(54, 62).quadTo(36, 50, 14, 62).close();
+    Toon h{steel};
+    h.outline = 4;
+    h.gloss = 0.8f;
+    DrawToon(c, helmet, h);
+    Path ridge;
+    ridge.moveTo(22, 46).quadTo(38, 30, 56, 46);
+    c.stroke(ridge, 3.5, dark);
+    Path spike;
+    spike.moveTo(32, 38).lineTo(38, 22).lineTo(44, 38).close();
+    DrawFlat(c, spike, steel, 3, kInk());
+}
+
+void ArmorShard(Canvas& c) {
+    Path p;
+    p.moveTo(6, 8).lineTo(26, 4).lineTo(30, 20).lineTo(12, 28).close();
+    DrawToon(c, p, {Hex(0xaab6c8), 3});
+}
+
+// A silk thread, tiled along its length: pale so it shows against the sky and the ground.
+void Thread(Canvas& c) {
+    Line(c, {{8, -2}, {8, 34}}, 4.5, WithAlpha(kInk(), 0.55f));
+    Line(c, {{8, -2}, {8, 34}}, 2.2, Hex(0xf4f0ff));
+}
+
 }  // namespace
 
 void AddEnemies(Registry& reg, const nlohmann::json&) {
@@ -240,6 +295,7 @@ void AddEnemies(Registry& reg, const nlohmann::json&) {
     const Kind kinds[] = {
         {"enemy_slug", "walk", Slug, {0.5, 0.07}},
         {"enemy_hedgehog", "walk", Hedgehog, {0.5, 0.07}},
+        {"enemy_hedgehog_armor", "walk", ArmoredHedgehog, {0.5, 0.07}},
         {"enemy_bee", "fly", Bee, {0.5, 0.5}},
         {"enemy_bat", "fly", Bat, {0.5, 0.5}},
         {"enemy_spider_black", "walk", [](Canvas& c, int f, bool d) { Spider(c, f, d, Hex(0x3a3450), Hex(0xff4a6a)); }, {0.5, 0.5}},
@@ -254,6 +310,8 @@ void AddEnemies(Registry& reg, const nlohmann::json&) {
         reg.add(std::string(k.name) + "_dead", "enemies", 128, 112, [draw](Canvas& c) { draw(c, 0, true); }).pivot =
             k.pivot;
     }
+    reg.add("enemy_armor_shard", "enemies", 36, 32, ArmorShard);
+    reg.add("enemy_spider_thread", "enemies", 16, 32, Thread).pivot = {0.5, 1.0};
 }
 
 }  // namespace rq::artgen

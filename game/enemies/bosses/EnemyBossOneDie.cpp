@@ -1,6 +1,5 @@
 #include "game/enemies/bosses/EnemyBossOneDie.h"
 
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/Messenger.h"
 #include "game/enemies/EnemyRenderer.h"
 

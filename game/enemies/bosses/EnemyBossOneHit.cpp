@@ -1,6 +1,5 @@
 #include "game/enemies/bosses/EnemyBossOneHit.h"
 
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/audio/AudioManager.h"
 #include "framework/core/utils/PRandom.h"
 #include "game/enemies/EnemyRenderer.h"

@@ -1,6 +1,5 @@
 #include "game/enemies/bosses/EnemyBossOneIdle.h"
 
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "game/enemies/EnemyRenderer.h"
 
 namespace Game {

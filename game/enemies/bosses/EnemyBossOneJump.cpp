@@ -1,7 +1,6 @@
 #include "game/enemies/bosses/EnemyBossOneJump.h"
 
 #include "engine/physics/RigidbodyTweens.h"
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/GameConstant.h"

@@ -1,6 +1,5 @@
 #include "game/enemies/bosses/EnemyBossOneStun.h"
 
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/enemies/EnemyRenderer.h"
 

@@ -1,8 +1,6 @@
 #include "game/enemies/bosses/EnemyBossState.h"
 
 #include "engine/core/GameObject.h"
-// EnemyRenderer.h reads its rig through a handle and needs the rig type complete.
-#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "game/enemies/EnemyRenderer.h"
 
 namespace Game {

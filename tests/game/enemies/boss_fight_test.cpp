@@ -65,6 +65,7 @@ struct TouchCase {
     State state;
     bool fromAbove;
     int ballLoses, bossLoses;
+    bool bossDisabled = false;
 };
 
 class BossTouchTest : public BossTest, public ::testing::WithParamInterface<TouchCase> {};
@@ -80,11 +81,12 @@ TEST_P(BossTouchTest, CostsWhatTheStateSays) {
     }
     ASSERT_TRUE(RunUntil(c.state));
     const int ball0 = BallHealth(), boss0 = BossHealth();
+    if (c.bossDisabled) boss->SetEnabled(false);
     c.fromAbove ? DropOnBoss() : RunIntoBoss();
     Step(12);
     EXPECT_EQ(ball0 - BallHealth(), c.ballLoses);
     EXPECT_EQ(boss0 - BossHealth(), c.bossLoses);
-    EXPECT_GT(ball->Rigidbody()->velocity().y, 0.5f) << "every touch bounces the ball";
+    if (!c.bossDisabled) EXPECT_GT(ball->Rigidbody()->velocity().y, 0.5f) << "every touch bounces the ball";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TouchCase{"IdleLandingOnTop", State::Idle, true, 1, 0}, TouchCase{"IdleFromTheSide", State::Idle, false, 1, 0},
                       TouchCase{"JumpFromTheSide", State::Jump, false, 1, 0}, TouchCase{"StunFromTheSide", State::Stun, false, 0, 1},
                       TouchCase{"StunLandingOnTop", State::Stun, true, 0, 1}, TouchCase{"Hit", State::Hit, true, 0, 0},
-                      TouchCase{"Die", State::Die, true, 0, 0}),
+                      TouchCase{"Die", State::Die, true, 0, 0},
+                      // A switched-off boss is scenery, dangerous state or not.
+                      TouchCase{"DisabledWhileDangerous", State::Idle, true, 0, 0, true}),
     [](const ::testing::TestParamInfo<TouchCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, AHitDuringTheStunCutsItShortAndTheStarsVanishAtOnce) {

@@ -136,6 +136,8 @@ TEST_F(BossTest, AHitDuringTheStunCutsItShortAndTheStarsVanishAtOnce) {
 TEST_F(BossTest, SixHitsCountDownItsHealthAndTheLastEndsTheFight) {
     rq::GameObject* finish = Object("Finish");
     ASSERT_NE(finish, nullptr);
+    rq::Ref<rq::GameObject> stars = boss->GetComponent<Game::EnemyBossOneStun>()->Stars();
+    ASSERT_TRUE(stars);
     EXPECT_FALSE(finish->activeSelf()) << "no way out before the boss is beaten";
     const int hits = Game::GameConfig::EnemyBossHealth();
     for (int i = 0; i < hits; ++i) {
@@ -159,6 +161,7 @@ TEST_F(BossTest, SixHitsCountDownItsHealthAndTheLastEndsTheFight) {
     const rq::Vector2 diedAt = BossPos();
     Frames(int((Tuned("Game.EnemyBossOneDie", "_duration") + 0.2f) * 60));
     EXPECT_FALSE(Alive()) << "the boss removes itself after dying";
+    EXPECT_FALSE(stars) << "and its stars with it";
     EXPECT_EQ(Count(GameEvent::Camera_Shake), shakes + 1);
     rq::GameObject* fx = rq::FindGameObject("EnemyDie");
     ASSERT_NE(fx, nullptr) << "the shared death effect plays where it was";

@@ -45,6 +45,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddBosses(r, data);
     AddThemes(r, data);
     AddUi(r, data);
+    AddBossUi(r, data);
     AddTransition(r, data);
     AddPlatforms(r, data);
     AddMeshesBg(r, data);

@@ -54,6 +54,7 @@ void AddEnemies(Registry& r, const nlohmann::json& data);
 void AddBosses(Registry& r, const nlohmann::json& data);
 void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
+void AddBossUi(Registry& r, const nlohmann::json& data);
 void AddTransition(Registry& r, const nlohmann::json& data);
 void AddPlatforms(Registry& r, const nlohmann::json& data);
 void AddMeshesBg(Registry& r, const nlohmann::json& data);

@@ -43,6 +43,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddEffects(r, data);
     AddEnemies(r, data);
     AddBosses(r, data);
+    AddBossFx(r, data);
     AddThemes(r, data);
     AddUi(r, data);
     AddBossUi(r, data);

@@ -52,6 +52,7 @@ void AddObjects(Registry& r, const nlohmann::json& data);
 void AddThemes(Registry& r, const nlohmann::json& data);
 void AddEnemies(Registry& r, const nlohmann::json& data);
 void AddBosses(Registry& r, const nlohmann::json& data);
+void AddBossFx(Registry& r, const nlohmann::json& data);
 void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
 void AddBossUi(Registry& r, const nlohmann::json& data);

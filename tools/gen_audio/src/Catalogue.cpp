@@ -34,6 +34,12 @@ const std::vector<ClipSpec>& Catalogue() {
         {"music_game", K::Music, music::Game},
         {"music_boss", K::Music, music::Boss},
         {"key_unlock", K::Sound, sounds::KeyUnlock},
+        {"boss_drop", K::Sound, sounds::BossDrop},
+        {"boss_jump", K::Sound, sounds::BossJump},
+        {"boss_stun", K::Sound, sounds::BossStun},
+        {"boss_hit", K::Sound, [] { return sounds::BossHit(0); }},
+        {"boss_hit_2", K::Sound, [] { return sounds::BossHit(1); }},
+        {"boss_hit_3", K::Sound, [] { return sounds::BossHit(2); }},
     };
     return clips;
 }

@@ -30,5 +30,10 @@ Buffer CrusherSlam();
 Buffer KeyUnlock();
 // Cannons
 Buffer CannonShot();
+// Bosses
+Buffer BossDrop();
+Buffer BossJump();
+Buffer BossStun();
+Buffer BossHit(int variant);  // 0..2, one picked at random per hit
 
 }  // namespace rq::audiogen::sounds

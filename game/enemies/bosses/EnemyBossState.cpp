@@ -1,0 +1,3 @@
+#include "game/enemies/bosses/EnemyBossState.h"
+
+RQ_COMPONENT(Game::EnemyBossState, PFramework::CacheComponent)

@@ -3,30 +3,19 @@
 
 #include <vector>
 
-#include "engine/tween/Tween.h"
 #include "framework/core/audio/AudioConfig.h"
 #include "game/enemies/bosses/EnemyBossState.h"
 
 namespace Game {
 
-class EnemyRenderer;
-
-class EnemyBossOneHit : public EnemyBossState {
+class EnemyBossOneHit : public EnemyBossTimedState {
 public:
-    void Init() override;
     void OnStart() override;
-    void OnStop() override { _tween.Kill(); }
 
     static void Reflect(rq::TypeBuilder<EnemyBossOneHit>& t);
 
-protected:
-    void OnDestroy() override { _tween.Kill(); }
-
 private:
-    float _duration = 1;
     std::vector<PFramework::AudioConfig> _sfxHits;
-    rq::Ref<EnemyRenderer> _enemyRenderer;
-    rq::Tween _tween;
 };
 
 }  // namespace Game

@@ -1,28 +1,15 @@
 // The boss stands, idling, for a while.
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "game/enemies/bosses/EnemyBossState.h"
 
 namespace Game {
 
-class EnemyRenderer;
-
-class EnemyBossOneIdle : public EnemyBossState {
+class EnemyBossOneIdle : public EnemyBossTimedState {
 public:
-    void Init() override;
     void OnStart() override;
-    void OnStop() override { _tween.Kill(); }
 
-    static void Reflect(rq::TypeBuilder<EnemyBossOneIdle>& t);
-
-protected:
-    void OnDestroy() override { _tween.Kill(); }
-
-private:
-    float _duration = 1;
-    rq::Tween _tween;
-    rq::Ref<EnemyRenderer> _enemyRenderer;
+    static void Reflect(rq::TypeBuilder<EnemyBossOneIdle>&) {}
 };
 
 }  // namespace Game

@@ -1,9 +1,11 @@
 #include "game/enemies/bosses/EnemyBossOneJump.h"
 
 #include "engine/physics/RigidbodyTweens.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/audio/AudioManager.h"
 #include "game/data/GameConstant.h"
+#include "game/enemies/EnemyRenderer.h"
 
 namespace Game {
 
@@ -19,7 +21,10 @@ void EnemyBossOneJump::Reflect(rq::TypeBuilder<EnemyBossOneJump>& t) {
         .Field("_sign", &EnemyBossOneJump::_sign);
 }
 
-void EnemyBossOneJump::Init() { _rigidbody = GetComponent<rq::Rigidbody2D>(); }
+void EnemyBossOneJump::Init() {
+    _rigidbody = GetComponent<rq::Rigidbody2D>();
+    _enemyRenderer = GetComponentInChildren<EnemyRenderer>(true);
+}
 
 std::vector<EnemyBossOneJump::Target> EnemyBossOneJump::Plan(float x, float& sign, float distance, int count) {
     std::vector<Target> out;
@@ -48,7 +53,8 @@ void EnemyBossOneJump::OnStart() {
     _sequence = rq::Sequence::Create();
     _sequence.AppendInterval(_delay);
     for (const Target& t : Plan(body->position().x, _sign, _jumpDistance, _jumpCount)) {
-        _sequence.Append(rq::Tweens::Jump(body, {t.x, PosY}, _jumpPower, 1, _jumpDuration).SetEase(_jumpEase))
+        _sequence.AppendCallback([this] { TakeOff(); })
+            .Append(rq::Tweens::Jump(body, {t.x, PosY}, _jumpPower, 1, _jumpDuration).SetEase(_jumpEase))
             .Join(rq::Tweens::Rotate(body, t.angle, _jumpDuration, rq::RotateMode::FastBeyond360).SetEase(_jumpEase))
             .AppendCallback([this] { Landed(); })
             .AppendInterval(_jumpDelay);
@@ -56,6 +62,11 @@ void EnemyBossOneJump::OnStart() {
     _sequence.AppendCallback([this] { Complete(); });
     // Stepped with physics, before it: the body is where the tween put it when contacts are solved.
     _sequence.SetUpdate(rq::UpdateType::Fixed).SetLink(this);
+}
+
+// The rig tucks in for the roll; it returns to its idle on its own.
+void EnemyBossOneJump::TakeOff() {
+    if (EnemyRenderer* r = _enemyRenderer.get()) r->PlayAttack();
 }
 
 void EnemyBossOneJump::Landed() {

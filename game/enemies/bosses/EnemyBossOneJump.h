@@ -13,6 +13,8 @@
 
 namespace Game {
 
+class EnemyRenderer;
+
 class EnemyBossOneJump : public EnemyBossState {
 public:
     // The height the boss's centre lands at.
@@ -41,6 +43,7 @@ protected:
     void OnDestroy() override { _sequence.Kill(); }
 
 private:
+    void TakeOff();
     void Landed();
 
     float _delay = 0.3f;
@@ -52,6 +55,7 @@ private:
     float _jumpDelay = 0.3f;
     PFramework::AudioConfig _sfxJump;
     rq::Ref<rq::Rigidbody2D> _rigidbody;
+    rq::Ref<EnemyRenderer> _enemyRenderer;
     float _sign = -1;
     rq::Sequence _sequence;
 };

@@ -1,20 +1,18 @@
 #include "game/enemies/bosses/EnemyBossOneStun.h"
 
-#include "framework/core/audio/AudioManager.h"
-// EnemyRenderer.h reads its rig through a handle and needs the rig type complete.
 #include "engine/render/skeleton/SkeletonAnimation.h"
+#include "framework/core/audio/AudioManager.h"
 #include "game/enemies/EnemyRenderer.h"
 
 namespace Game {
 
 void EnemyBossOneStun::Reflect(rq::TypeBuilder<EnemyBossOneStun>& t) {
-    t.Field("_duration", &EnemyBossOneStun::_duration)
-        .Field("_objStunTemplate", &EnemyBossOneStun::_objStunTemplate)
+    t.Field("_objStunTemplate", &EnemyBossOneStun::_objStunTemplate)
         .Field("_sfxStun", &EnemyBossOneStun::_sfxStun);
 }
 
 void EnemyBossOneStun::Init() {
-    _enemyRenderer = GetComponentInChildren<EnemyRenderer>(true);
+    EnemyBossTimedState::Init();
     const rq::GameObject* stars = _objStunTemplate.get();
     if (!stars || _objStun) return;
     // Beside the boss rather than under it: the boss rolls, the stars stay upright over its head.
@@ -24,9 +22,8 @@ void EnemyBossOneStun::Init() {
 }
 
 void EnemyBossOneStun::OnStart() {
-    _tween.Kill();
-    _tween = rq::Tween::DelayedCall(_duration, [this] { Complete(); }).SetLink(this);
-    if (EnemyRenderer* r = _enemyRenderer.get()) r->PlayStun(_duration);
+    StartTimer();
+    if (EnemyRenderer* r = Renderer()) r->PlayStun(_duration);
     if (_sfxStun.Clip()) PFramework::AudioManager::Play(_sfxStun, false);
     if (rq::GameObject* s = _objStun.get()) {
         Follow();
@@ -36,7 +33,7 @@ void EnemyBossOneStun::OnStart() {
 
 void EnemyBossOneStun::OnStop() {
     if (rq::GameObject* s = _objStun.get()) s->SetActive(false);
-    _tween.Kill();
+    EnemyBossTimedState::OnStop();
 }
 
 void EnemyBossOneStun::Follow() {
@@ -47,10 +44,10 @@ void EnemyBossOneStun::Follow() {
 }
 
 void EnemyBossOneStun::OnDestroy() {
-    _tween.Kill();
+    EnemyBossTimedState::OnDestroy();
     if (rq::GameObject* s = _objStun.get()) rq::Destroy(s);
 }
 
 }  // namespace Game
 
-RQ_COMPONENT(Game::EnemyBossOneStun, Game::EnemyBossState)
+RQ_COMPONENT(Game::EnemyBossOneStun, Game::EnemyBossTimedState)

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "framework/core/audio/AudioConfig.h"
 #include "game/enemies/bosses/EnemyBossState.h"
 
 namespace Game {
 
-class EnemyRenderer;
-
-class EnemyBossOneStun : public EnemyBossState {
+class EnemyBossOneStun : public EnemyBossTimedState {
 public:
     void Init() override;
     void OnStart() override;
@@ -29,11 +26,8 @@ protected:
 private:
     void Follow();
 
-    float _duration = 2;
     rq::Ref<rq::GameObject> _objStunTemplate;
     PFramework::AudioConfig _sfxStun;
-    rq::Ref<EnemyRenderer> _enemyRenderer;
-    rq::Tween _tween;
     rq::Ref<rq::GameObject> _objStun;
 };
 

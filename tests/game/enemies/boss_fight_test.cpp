@@ -44,13 +44,16 @@ TEST_F(BossTest, TheEntranceDropsItThroughThePortalOntoTheArenaFloor) {
     EXPECT_EQ(Count(GameEvent::Camera_Shake), 0);
 
     const double shakeAt = BuiltAt() + Tuned("Game.EnemyBossOneAppear", "_shakeTime");
-    ASSERT_TRUE(RunUntil(State::Idle, 5));
     // The landing is felt once, when it has come down onto the floor, resting with its centre at the
     // height every jump lands at.
+    for (int i = 0; i < 300 && Count(GameEvent::Camera_Shake) == 0; ++i) Step();
     ASSERT_EQ(Count(GameEvent::Camera_Shake), 1);
     for (const Broadcast& b : broadcasts)
         if (b.event == GameEvent::Camera_Shake) EXPECT_NEAR(b.time, shakeAt, 0.03);
-    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.05f);
+    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.1f) << "the shake comes as it lands";
+    ASSERT_TRUE(RunUntil(State::Idle, 5));
+    EXPECT_EQ(Count(GameEvent::Camera_Shake), 1);
+    EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.02f);
     EXPECT_NEAR(boss->transform()->localScale().x, 1.0f, 1e-3f);
     EXPECT_EQ(appear->Portal(), nullptr) << "the portal closes and goes";
 }
@@ -156,6 +159,48 @@ TEST_F(BossTest, SixHitsCountDownItsHealthAndTheLastEndsTheFight) {
     rq::GameObject* fx = rq::FindGameObject("EnemyDie");
     ASSERT_NE(fx, nullptr) << "the shared death effect plays where it was";
     EXPECT_NEAR(fx->transform()->position().x, diedAt.x, 0.01f);
+}
+
+// Struck by something else during an attack (mid-air, or in the pause after its last landing): the
+// attack plays out so it lands, and the fight goes on from the hit, never from the cut attack's end.
+TEST_F(BossTest, AHitDuringAnAttackLetsItLandAndRecoverIntoIdle) {
+    const int count = TemplateField("Game.EnemyBossOneJump", "_jumpCount").get<int>();
+    for (int landingsBefore : {0, count}) {
+        Park();
+        ASSERT_TRUE(RunUntil(State::Jump));
+        const int before = Count(GameEvent::Camera_Shake);
+        if (landingsBefore == 0) Step(int((Tuned("Game.EnemyBossOneJump", "_delay") + 0.3f) * 60));  // in the air
+        for (int i = 0; i < 600 && Count(GameEvent::Camera_Shake) < before + landingsBefore; ++i) Step();
+        ASSERT_EQ(Now(), State::Jump);
+        boss->Health()->Damage(1, {0, 0});
+        Sample();
+        ASSERT_EQ(Now(), State::Hit);
+        const size_t hit = changes.size() - 1;
+        const int shakes = Count(GameEvent::Camera_Shake);  // the hit's own shake included
+        if (landingsBefore == 0) {
+            for (int i = 0; i < 60 && Count(GameEvent::Camera_Shake) == shakes; ++i) Step();
+            EXPECT_NEAR(BossPos().y, Game::EnemyBossOneJump::PosY, 0.01f) << "the jump it was in comes down";
+        }
+        Step(int((Tuned("Game.EnemyBossOneHit", "_duration") + Tuned("Game.EnemyBossOneIdle", "_duration") + 0.1f) * 60));
+        ASSERT_EQ(changes.size(), hit + 3) << "cut after " << landingsBefore << " landings";
+        EXPECT_EQ(changes[hit + 1].state, State::Idle);
+        EXPECT_EQ(changes[hit + 2].state, State::Jump) << "no stun from the cut attack's end";
+    }
+}
+
+TEST_F(BossTest, ADyingBossTakesNoMoreBlows) {
+    Park();
+    ASSERT_TRUE(RunUntil(State::Idle, 5));
+    for (int i = 0; i < Game::GameConfig::EnemyBossHealth(); ++i) boss->Health()->Damage(1, {0, 0});
+    ASSERT_EQ(Now(), State::Die);
+    const size_t sent = Payloads(GameEvent::Boss_Health).size();
+    Step(30);
+    boss->Health()->Damage(1, {0, 0});
+    EXPECT_EQ(Now(), State::Die);
+    EXPECT_EQ(Payloads(GameEvent::Boss_Health).size(), sent) << "zero is announced once";
+    // The death runs its course from the first blow, not from the last.
+    Frames(int((Tuned("Game.EnemyBossOneDie", "_duration") - 0.5f + 0.1f) * 60));
+    EXPECT_FALSE(Alive());
 }
 
 TEST_F(BossTest, TouchedThreeTimesWhileDangerousTheBallDies) {

@@ -317,8 +317,6 @@ L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
                   "bump it while it is dizzy, six times; the finish then appears by the right wall.",
        "start": (1.2, ARENA_FLOOR), "finish": (8.5, ARENA_FLOOR),
        "boss": ("Objects/BossOne", 7.5, ARENA_FLOOR + 1),
-       # Pulled back over the whole arena so the golem's highest jumps stay in view.
-       "zooms": [(-4, -2, ARENA_WIDTH + 8, 14, 1.2)],
        "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
 
 LEVELS += [L11]

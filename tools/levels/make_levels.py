@@ -65,12 +65,12 @@ def objects(entries):
     return out
 
 
-def boss(spec):
+def boss(level):
     """A boss level's boss, `(template, x, y[, override])`, as the level's first child: the boss
     health bar takes its portrait from the first rig under the level, and checkpoints have rigs."""
-    if "boss" not in spec:
+    if "boss" not in level:
         return []
-    template, x, y, *rest = spec["boss"]
+    template, x, y, *rest = level["boss"]
     extra = {"override": rest[0]} if rest and rest[0] else {}
     return [placed(template, "Boss", x, y, **extra)]
 

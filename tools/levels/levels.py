@@ -296,3 +296,27 @@ L10 = {"name": "Level_010", "width": 78, "ground": G10, "extendHeight": 2,
                          (63.5, "bush"), (71, "flower"), (76.5, "bush")])}
 
 LEVELS += [L9, L10]
+
+
+# Boss levels: one screen wide (the view's 9.92 units at 16:9), walled on both sides above the
+# view's top; the finish shows where it stands once the boss is beaten.
+ARENA_WIDTH = 9.92
+ARENA_FLOOR = 1.0
+
+
+def arena(wall_top=10.0, wall_depth=3.0):
+    """The arena's ground: one U-shaped island, its floor spanning x 0 to ARENA_WIDTH at ARENA_FLOOR."""
+    w = ARENA_WIDTH
+    return [[(-wall_depth, wall_top), (0, wall_top), (0, ARENA_FLOOR), (w, ARENA_FLOOR), (w, wall_top),
+             (w + wall_depth, wall_top)]]
+
+
+G11 = arena()
+L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
+       "comment": "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
+                  "bump it while it is dizzy, six times; the finish then appears by the right wall.",
+       "start": (1.2, ARENA_FLOOR), "finish": (8.5, ARENA_FLOOR),
+       "boss": ("Objects/BossOne", 7.5, ARENA_FLOOR + 1),
+       "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
+
+LEVELS += [L11]

@@ -65,8 +65,18 @@ def objects(entries):
     return out
 
 
+def boss(level):
+    """A boss level's boss, `(template, x, y[, override])`, as the level's first child: the boss
+    health bar takes its portrait from the first rig under the level, and checkpoints have rigs."""
+    if "boss" not in level:
+        return []
+    template, x, y, *rest = level["boss"]
+    extra = {"override": rest[0]} if rest and rest[0] else {}
+    return [placed(template, "Boss", x, y, **extra)]
+
+
 def build(spec):
-    kids = []
+    kids = boss(spec)
     theme = spec.get("theme", "grass")
     for i, surface in enumerate(spec["ground"]):
         kids.append(ground(f"Ground {i + 1}", surface, theme))
@@ -76,7 +86,7 @@ def build(spec):
     kids.append(placed("Level/Checkpoint", "Start", *spec["start"]))
     for i, (x, y) in enumerate(spec.get("checkpoints", [])):
         kids.append(placed("Level/Checkpoint", f"Checkpoint {i + 1}", x, y))
-    for i, (x, y) in enumerate(spec["stars"]):
+    for i, (x, y) in enumerate(spec.get("stars", [])):
         kids.append(placed("Items/Star", f"Star {i + 1}", x, y))
     n = 0
     for x, y in spec.get("coins", []):
@@ -92,7 +102,7 @@ def build(spec):
     kids.append(placed("Level/Finish", "Finish", *spec["finish"]))
     return {"name": spec["name"], "$comment": spec["comment"],
             "components": [{"type": "Game.LevelScript", "_width": spec["width"],
-                            "_extendHeight": spec.get("extendHeight", 0), "_isBoss": False}],
+                            "_extendHeight": spec.get("extendHeight", 0), "_isBoss": spec.get("isBoss", False)}],
             "children": kids}
 
 

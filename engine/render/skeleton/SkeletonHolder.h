@@ -52,6 +52,8 @@ public:
     [[nodiscard]] float timeScale() const { return _timeScale; }
     void SetTimeScale(float s) { _timeScale = s; }
     void SetRig(const std::string& rig) { _skeletonDataAsset = rig; }
+    // Takes effect on the next Initialize (with overwrite once built).
+    void SetInitialSkin(const std::string& skin) { _initialSkinName = skin; }
 
 protected:
     template <class T>

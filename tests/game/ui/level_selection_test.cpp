@@ -84,10 +84,12 @@ protected:
     Game::LevelSelectionUI* ui = nullptr;
 };
 
-// The eleven shipped levels are all the first map's: a full page and three more on a second one.
+// The twelve shipped levels fill the first map, its boss level last: a full page and four more on a
+// second one.
 TEST_F(LevelSelectionTest, ShippedLevelsFillAPageAndStartASecond) {
     Open(Game::GameHelper::TotalLevel(), 0);
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 3}));
+    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4}));
+    EXPECT_EQ(Level(11)->transform()->parent(), Content()->GetChild(1));
     EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 2);
     EXPECT_EQ(Title(), "1. Green Hills");
     // On the first page there is only forward to turn to.

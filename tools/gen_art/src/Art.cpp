@@ -46,6 +46,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddBossFx(r, data);
     AddThemes(r, data);
     AddUi(r, data);
+    AddBossUi(r, data);
     AddTransition(r, data);
     AddPlatforms(r, data);
     AddMeshesBg(r, data);

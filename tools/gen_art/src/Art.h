@@ -55,6 +55,7 @@ void AddBosses(Registry& r, const nlohmann::json& data);
 void AddBossFx(Registry& r, const nlohmann::json& data);
 void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
+void AddBossUi(Registry& r, const nlohmann::json& data);
 void AddTransition(Registry& r, const nlohmann::json& data);
 void AddPlatforms(Registry& r, const nlohmann::json& data);
 void AddMeshesBg(Registry& r, const nlohmann::json& data);

@@ -86,7 +86,7 @@ L3 = {"name": "Level_003", "width": 60, "ground": G3,
       # edge turns it towards the ball whichever way it first faces).
       "objects": [("Objects/EnemyGroundIdle", 15.62, 1),
                   ("Objects/EnemySpider", 36, 4.1),
-                  ("Objects/EnemyGround", 59.4, 2)],
+                  ("Objects/EnemyGround", 43.1, 2)],
       "coins": row(G3, 18, 25) + row(G3, 35, 39) + row(G3, 45, 53),
       "decor": on(G3, [(3, "flower"), (14.5, "rock"), (20, "bush"), (29, "flower", True), (38, "rock"),
                        (48, "bush"), (58, "flower")])}

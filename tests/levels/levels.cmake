@@ -37,3 +37,6 @@ rq_level_run(death_saw 10 ${CMAKE_CURRENT_LIST_DIR}/death_saw.input
 rq_level_run(death_laser 10 ${CMAKE_CURRENT_LIST_DIR}/death_laser.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:1 death=killed)
+rq_level_run(death_enemy 3 ${CMAKE_CURRENT_LIST_DIR}/death_enemy.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 event-count=Enemy_Die:0 death=hit)

@@ -82,11 +82,12 @@ L3 = {"name": "Level_003", "width": 60, "ground": G3,
       "stars": [(15.4, 2.75), (27, 4.6), (41.25, 3.6)],
       "boxes": [(7, 1.5)],
       # A slug sits at the foot of the wall, where the crate pinches it; a spider hangs over the
-      # run down to the pit, and a walker starts at the far end of the last island (the level's
-      # edge turns it towards the ball whichever way it first faces).
+      # run down to the pit, and an armoured hedgehog starts by the pit on the last island (the
+      # ledge turns it towards the finish whichever way it first faces, and it never sees the ball
+      # behind it to charge), slowed so the ball catches it from behind well before the finish.
       "objects": [("Objects/EnemyGroundIdle", 15.62, 1),
                   ("Objects/EnemySpider", 36, 4.1),
-                  ("Objects/EnemyGround", 43.1, 2)],
+                  ("Objects/EnemyGroundArmor", 43.1, 2, {"Game.BoxMovement": {"_velocityXMax": 1.0}})],
       "coins": row(G3, 18, 25) + row(G3, 35, 39) + row(G3, 45, 53),
       "decor": on(G3, [(3, "flower"), (14.5, "rock"), (20, "bush"), (29, "flower", True), (38, "rock"),
                        (48, "bush"), (58, "flower")])}

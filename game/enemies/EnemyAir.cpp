@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/RigidbodyTweens.h"
-#include "framework/core/Messenger.h"
 #include "game/data/MapConfig.h"
 #include "game/enemies/EnemyRenderer.h"
 #include "game/level/GameStatic.h"
@@ -64,8 +63,7 @@ void EnemyAir::LateUpdate() {
 
 void EnemyAir::CharacterHealth_OnHealthChanged(int, int) {
     if (_type != Type::Armor) return;
-    PFramework::Messenger::Broadcast(PFramework::GameEvent::Camera_Shake);
-    SpawnEffect(_objArmorBrokenEffect, Center(), CacheObject()->name() + ": Game.EnemyAir: _objArmorBrokenEffect");
+    ShowArmorBroken(_objArmorBrokenEffect, "Game.EnemyAir");
     _type = Type::Basic;
     _tweenMove.SetTimeScale(0.5f);
 }

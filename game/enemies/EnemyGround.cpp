@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "framework/core/Messenger.h"
 #include "framework/core/utils/PRandom.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConstant.h"
@@ -138,8 +137,7 @@ void EnemyGround::OnCollisionEnter2D(const rq::Collision2D& collision) {
 
 void EnemyGround::CharacterHealth_OnHealthChanged(int, int) {
     if (_type != Type::Armor) return;
-    PFramework::Messenger::Broadcast(PFramework::GameEvent::Camera_Shake);
-    SpawnEffect(_objArmorBrokenEffect, Center(), CacheObject()->name() + ": Game.EnemyGround: _objArmorBrokenEffect");
+    ShowArmorBroken(_objArmorBrokenEffect, "Game.EnemyGround");
     _type = Type::Basic;
     _chaseTime = 0;
     if (auto* movement = _boxMovement.get()) movement->SetSpeedScale(1);

@@ -155,6 +155,11 @@ void EnemyScript::SpawnEffect(const TemplateRef& fx, rq::Vector2 at, const std::
     if (!fx.empty()) SpawnEffect(fx.TryGet(where), at);
 }
 
+void EnemyScript::ShowArmorBroken(const TemplateRef& fx, const char* component) {
+    Messenger::Broadcast(GameEvent::Camera_Shake);
+    SpawnEffect(fx, Center(), CacheObject()->name() + ": " + component + ": _objArmorBrokenEffect");
+}
+
 void EnemyScript::SetLayerRecursively(rq::GameObject* g, int layer) {
     if (!g) return;
     g->SetLayer(layer);

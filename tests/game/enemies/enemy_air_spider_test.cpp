@@ -5,8 +5,10 @@
 
 #include "EnemiesFixture.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Failure.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyAir.h"
+#include "game/enemies/EnemyGround.h"
 #include "game/enemies/EnemyRenderer.h"
 #include "game/enemies/EnemySpider.h"
 
@@ -93,6 +95,33 @@ TEST_F(EnemiesTest, SpiderDropsWaitsClimbsAndItsThreadStretchesFromAFixedTop) {
         EXPECT_EQ(renderer->CurrentAnimation(), s.anim);
         EXPECT_NEAR(rope->size().y, Game::EnemySpider::RopeMinLength + (5 - y), 1e-4f);
         EXPECT_NEAR(rope->transform()->position().y, 5 + Game::EnemySpider::RopeOffsetY, 1e-4f);
+    }
+}
+
+// Values a level cannot mean are reported once and the enemy falls back to something harmless.
+TEST_F(EnemiesTest, NonsenseValuesAreReportedAndTheEnemyStillStands) {
+    struct Case {
+        const char* name;
+        const char* templateName;
+        Json overrides;
+    };
+    const Case cases[] = {
+        {"walker of kind 7", "Objects/EnemyGround", {{"Game.EnemyGround", {{"_type", 7}}}}},
+        {"flyer at speed 0", "Objects/EnemyAir", {{"Game.EnemyAir", {{"_moveSpeed", 0}}}}},
+        {"spider dropping at speed 0", "Objects/EnemySpider", {{"Game.EnemySpider", {{"_downSpeed", 0}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = rq::Failures::Count(rq::Failure::Content);
+        rq::GameObject* g = Place(c.templateName, {20, 3}, c.overrides);
+        Seconds(1);
+        EXPECT_EQ(rq::Failures::Count(rq::Failure::Content), before + 1);
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->activeSelf());
+        EXPECT_TRUE(std::isfinite(g->transform()->position().x) && std::isfinite(g->transform()->position().y));
+        if (auto* w = g->GetComponent<Game::EnemyGround>()) EXPECT_EQ(w->Kind(), Game::EnemyGround::Type::Basic);
+        rq::Destroy(g);
+        Frames(2);
     }
 }
 

@@ -104,7 +104,9 @@ TEST_F(EnemiesTest, TheFirstStompBreaksTheArmourTheSecondKills) {
         Hold(w->Center() + Vector2(0, 1.2f));
         w->OnContactEnter(ball);
     };
+    EXPECT_EQ(rq::FindGameObject("ArmorBreak"), nullptr);
     stomp();
+    EXPECT_NE(rq::FindGameObject("ArmorBreak"), nullptr) << "the shards burst";
     EXPECT_EQ(w->Kind(), Type::Basic);
     EXPECT_EQ(Skin(w), "enemy_hedgehog");
     EXPECT_EQ(w->Movement()->SpeedScale(), 1);
@@ -155,7 +157,7 @@ TEST_F(EnemiesTest, IdleWalkerPinchedBetweenTwoPiecesOfGroundDies) {
     for (bool pusher : {false, true}) {
         SCOPED_TRACE(pusher ? "pushed into the wall" : "against the wall alone");
         events.clear();
-        Game::EnemyGround* w = Walker("Objects/EnemyGroundIdle", {49.6f, 1});
+        Game::EnemyGround* w = Walker("Objects/EnemyGroundIdle", {49.65f, 1});  // its side against the wall
         rq::GameObject* plank = nullptr;
         if (pusher) {
             plank = Build(R"({ "name": "Pusher", "layer": "Platform", "position": [48.4, 1.4, 0], "components": [

@@ -152,4 +152,28 @@ TEST_F(EnemiesTest, AnObstacleLandingOnAnEnemyHurtsItFromTheSideItDoesNot) {
     }
 }
 
+// Real bodies meeting: a walker running into a resting ball hurts it and is not hurt itself; a
+// walker walking onto spikes is hurt by them like the ball is.
+TEST_F(EnemiesTest, WalkerRunningIntoTheBallHurtsItAndSpikesHurtTheWalker) {
+    PutOn(14, 1);
+    const int before = BallHealth();
+    auto* walker = Place("Objects/EnemyGround", {12, 1})->GetComponent<Game::EnemyGround>();
+    Frames(1);
+    walker->SetMovement(1);
+    for (int i = 0; i < 60 * 3 && BallHealth() == before; ++i) Frames(1);
+    // The ball's hurt bounce is straight up: coming down again on the walker would stomp it.
+    EXPECT_EQ(BallHealth(), before - 1);
+    EXPECT_EQ(walker->Health()->Health(), 1);
+    EXPECT_EQ(Count(GameEvent::Enemy_Die), 0);
+    rq::Destroy(walker->gameObject());
+
+    Place("Objects/Spikes", {22, 1});
+    auto* victim = Place("Objects/EnemyGround", {19.5f, 1})->GetComponent<Game::EnemyGround>();
+    Frames(1);
+    victim->SetMovement(1);
+    Seconds(3);
+    EXPECT_EQ(Count(GameEvent::Enemy_Die), 1);
+    EXPECT_FALSE(victim->gameObject()->activeSelf());
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Enemies: two ground kinds (slug, hedgehog) and the armoured hedgehog, two air kinds (bee, bat),
 // two spiders (black, red). Each has two motion frames and a dead frame; all face right (the
-// renderer mirrors them). Also the spider's thread and the shards of broken armour.
+// renderer mirrors them). Also the shards of broken armour.
 #include <cmath>
 
 #include "Art.h"
@@ -277,12 +277,6 @@ void ArmorShard(Canvas& c) {
     DrawToon(c, p, {Hex(0xaab6c8), 3});
 }
 
-// A silk thread, tiled along its length: pale so it shows against the sky and the ground.
-void Thread(Canvas& c) {
-    Line(c, {{8, -2}, {8, 34}}, 4.5, WithAlpha(kInk(), 0.55f));
-    Line(c, {{8, -2}, {8, 34}}, 2.2, Hex(0xf4f0ff));
-}
-
 }  // namespace
 
 void AddEnemies(Registry& reg, const nlohmann::json&) {
@@ -311,7 +305,6 @@ void AddEnemies(Registry& reg, const nlohmann::json&) {
             k.pivot;
     }
     reg.add("enemy_armor_shard", "enemies", 36, 32, ArmorShard);
-    reg.add("enemy_spider_thread", "enemies", 16, 32, Thread).pivot = {0.5, 1.0};
 }
 
 }  // namespace rq::artgen

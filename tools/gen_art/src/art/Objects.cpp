@@ -438,11 +438,12 @@ void AddObjects(Registry& reg, const nlohmann::json&) {
         for (int i = 0; i < 4; ++i) Line(c, {{i * 8.0, 2}, {i * 8.0 + 4, 6}}, 1.2, Hex(0x8a6a3a));
     });
     reg.add("spikes", "world", 128, 64, [](Canvas& c) { Spikes(c); }).pivot = {0.5, 0.0};
+    // Hangs from its top: the spider stretches it downwards.
     reg.add("spider_rope", "world", 8, 64, [](Canvas& c) {
         Path r;
         r.rect(2.5, 0, 3, 64);
         c.fill(r, Hex(0xf2f2f7, 0.9f));
-    });
+    }).pivot = {0.5, 1.0};
 }
 
 }  // namespace rq::artgen

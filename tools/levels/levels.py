@@ -65,10 +65,11 @@ L2 = {"name": "Level_002", "width": 120, "ground": G2,
       "start": (2, 1), "checkpoints": [(33, 1), (57, 1), (84, 1.5)], "finish": (116, 1),
       "stars": [(17, 3.2), (61.25, 2.8), (101.25, 2.8)],
       # A spider over the hilltop path, a walker patrolling the island between the next two pits
-      # (it starts at the island's far ledge, so it turns towards the ball whichever way it first
-      # faces) and a bat rising and falling over the pit after it.
+      # (it starts by the ledge the ball lands beside, which turns it up the island whichever way
+      # it first faces; slowed, so the ball catches it from behind before the far pit) and a bat
+      # rising and falling over the pit after it.
       "objects": [("Objects/EnemySpider", 47, 4.4),
-                  ("Objects/EnemyGround", 77.5, 2.4),
+                  ("Objects/EnemyGround", 63.1, 1, {"Game.BoxMovement": {"_velocityXMax": 0.8}}),
                   ("Objects/EnemyAir", 79.5, 3.9, {"Game.EnemyAir": {"_destination": [0, -3, 0], "_moveSpeed": 1.33}})],
       "coins": row(G2, 4, 9) + row(G2, 36, 52, 1.0) + row(G2, 65, 77) + row(G2, 87, 98) + row(G2, 105, 112),
       "decor": on(G2, [(5, "flower"), (12, "bush"), (26, "rock"), (38, "flower"), (47, "bush"), (57, "rock", True),

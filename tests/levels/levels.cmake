@@ -22,6 +22,9 @@ rq_level_run(death_with_a_life 0 ${CMAKE_CURRENT_LIST_DIR}/death_lives.input
 rq_level_run(death_without_lives 0 ${CMAKE_CURRENT_LIST_DIR}/death_no_lives.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 revives=false order=Player_Revive,Game_End)
+rq_level_run(death_enemy 3 ${CMAKE_CURRENT_LIST_DIR}/death_enemy.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 event-count=Enemy_Die:0 death=hit)
 rq_level_run(death_drop_block 6 ${CMAKE_CURRENT_LIST_DIR}/death_drop_block.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 death=killed)

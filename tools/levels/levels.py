@@ -62,8 +62,15 @@ G2 = [[(0, 1), (10, 1), (15, 2.5), (19, 2.5), (23, 1), (28, 1)],
       [(102.5, 1), (120, 1)]]
 L2 = {"name": "Level_002", "width": 120, "ground": G2,
       "comment": "Checkpoints and a longer run: five islands, two checkpoints to come back to after a fall.",
-      "start": (2, 1), "checkpoints": [(33, 1), (84, 1.5)], "finish": (116, 1),
+      "start": (2, 1), "checkpoints": [(33, 1), (57, 1), (84, 1.5)], "finish": (116, 1),
       "stars": [(17, 3.2), (61.25, 2.8), (101.25, 2.8)],
+      # A spider over the hilltop path, a walker patrolling the island between the next two pits
+      # (it starts by the ledge the ball lands beside, which turns it up the island whichever way
+      # it first faces; slowed, so the ball catches it from behind before the far pit) and a bat
+      # rising and falling over the pit after it.
+      "objects": [("Objects/EnemySpider", 47, 4.4),
+                  ("Objects/EnemyGround", 63.1, 1, {"Game.BoxMovement": {"_velocityXMax": 0.8}}),
+                  ("Objects/EnemyAir", 79.5, 3.9, {"Game.EnemyAir": {"_destination": [0, -3, 0], "_moveSpeed": 1.33}})],
       "coins": row(G2, 4, 9) + row(G2, 36, 52, 1.0) + row(G2, 65, 77) + row(G2, 87, 98) + row(G2, 105, 112),
       "decor": on(G2, [(5, "flower"), (12, "bush"), (26, "rock"), (38, "flower"), (47, "bush"), (57, "rock", True),
                        (67, "flower"), (88, "bush"), (97, "flower", True), (108, "rock"), (118, "bush")])}
@@ -72,9 +79,16 @@ G3 = [[(0, 1), (16, 1), (16, 3.2), (30, 3.2), (34, 2), (40, 2)],
       [(42.5, 2), (60, 2)]]
 L3 = {"name": "Level_003", "width": 60, "ground": G3,
       "comment": "Pushing a box for height: the wall is too high to jump; roll the crate against it and climb.",
-      "start": (2, 1), "checkpoints": [(22, 3.2)], "finish": (56, 2),
+      "start": (2, 1), "checkpoints": [(22, 3.2), (38.5, 2)], "finish": (56, 2),
       "stars": [(15.4, 2.75), (27, 4.6), (41.25, 3.6)],
       "boxes": [(7, 1.5)],
+      # A slug sits at the foot of the wall, where the crate pinches it; a spider hangs over the
+      # run down to the pit, and an armoured hedgehog starts by the pit on the last island (the
+      # ledge turns it towards the finish whichever way it first faces, and it never sees the ball
+      # behind it to charge), slowed so the ball catches it from behind well before the finish.
+      "objects": [("Objects/EnemyGroundIdle", 15.62, 1),
+                  ("Objects/EnemySpider", 36, 4.1),
+                  ("Objects/EnemyGroundArmor", 43.1, 2, {"Game.BoxMovement": {"_velocityXMax": 1.0}})],
       "coins": row(G3, 18, 25) + row(G3, 35, 39) + row(G3, 45, 53),
       "decor": on(G3, [(3, "flower"), (14.5, "rock"), (20, "bush"), (29, "flower", True), (38, "rock"),
                        (48, "bush"), (58, "flower")])}

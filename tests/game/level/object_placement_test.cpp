@@ -32,11 +32,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/Bullet", "fired by the bosses of a later issue"},
     {"Objects/BulletJump", "fired by the bosses of a later issue"},
-    {"Objects/EnemyGround", "placed by a level of this issue (levels4/bossfight)"},
-    {"Objects/EnemyGroundArmor", "placed by a level of this issue (levels4/bossfight)"},
-    {"Objects/EnemyGroundIdle", "placed by a level of this issue (levels4/bossfight)"},
-    {"Objects/EnemyAir", "placed by a level of this issue (levels4/bossfight)"},
-    {"Objects/EnemySpider", "placed by a level of this issue (levels4/bossfight)"},
 };
 
 rq::Json Load(const fs::path& path) {

@@ -26,6 +26,7 @@ void EnemyAir::Awake() {
     if (!_rigidbody) _rigidbody = GetComponent<rq::Rigidbody2D>();
     rq::Rigidbody2D* body = _rigidbody.get();
     lastX_ = Position().x;
+    if (_type == Type::Armor) PreloadEffect(_objArmorBrokenEffect, "Game.EnemyAir");
     if (_type == Type::Idle || !body) return;
     const rq::Vector2 offset(_destination.x, _destination.y);
     const float distance = offset.magnitude();

@@ -39,6 +39,7 @@ void EnemyGround::Awake() {
     if (!_boxSensor) _boxSensor = GetComponent<BoxSensor>();
     if (!_boxMovement) _boxMovement = GetComponent<BoxMovement>();
     _checkCrush = GetComponent<EnemyCheckCrush>();
+    if (_type == Type::Armor) PreloadEffect(_objArmorBrokenEffect, "Game.EnemyGround");
 }
 
 void EnemyGround::Start() {

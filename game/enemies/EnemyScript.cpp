@@ -44,6 +44,8 @@ void EnemyScript::Awake() {
     collider_ = self->GetComponentInChildren<rq::Collider2D>(true);
     if (auto* health = _characterHealth.get()) health->Construct(_health);
     Subscribe(true);
+    // Read the death effect while the level is being built, not on the frame the first enemy dies.
+    (void)EffectFactory::FxEnemyDie();
 }
 
 void EnemyScript::OnDestroy() {
@@ -153,6 +155,10 @@ void EnemyScript::SpawnEffect(const rq::GameObject* fx, rq::Vector2 at) {
 
 void EnemyScript::SpawnEffect(const TemplateRef& fx, rq::Vector2 at, const std::string& where) {
     if (!fx.empty()) SpawnEffect(fx.TryGet(where), at);
+}
+
+void EnemyScript::PreloadEffect(const TemplateRef& fx, const char* component) {
+    if (!fx.empty()) (void)fx.TryGet(CacheObject()->name() + ": " + component + ": _objArmorBrokenEffect");
 }
 
 void EnemyScript::ShowArmorBroken(const TemplateRef& fx, const char* component) {

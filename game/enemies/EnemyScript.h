@@ -68,6 +68,8 @@ protected:
     static void SpawnEffect(const rq::GameObject* fx, rq::Vector2 at);
     // The same for a template named in a field; one that fails to load is reported under `where`.
     static void SpawnEffect(const TemplateRef& fx, rq::Vector2 at, const std::string& where);
+    // Loads an armour's effect with the level, so that breaking it never reads a file mid-run.
+    void PreloadEffect(const TemplateRef& fx, const char* component);
     // What every armour break shows: the camera shakes and `fx` bursts at the enemy's middle.
     void ShowArmorBroken(const TemplateRef& fx, const char* component);
     // Moves the object and everything under it to `layer`.

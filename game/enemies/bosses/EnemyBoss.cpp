@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Messenger.h"
+#include "game/data/EffectFactory.h"
 #include "game/data/GameConfig.h"
 #include "game/player/CharacterHealth.h"
 #include "game/player/PlayerScript.h"
@@ -16,6 +17,8 @@ void EnemyBoss::Reflect(rq::TypeBuilder<EnemyBoss>& t) {
 CharacterHealth* EnemyBoss::Health() const { return _characterHealth.get(); }
 
 void EnemyBoss::Awake() {
+    // Read the death effect with the level, not on the frame the boss falls.
+    (void)EffectFactory::FxEnemyDie();
     if (!_characterHealth) _characterHealth = GetComponent<CharacterHealth>();
     CharacterHealth* health = _characterHealth.get();
     if (!health) {

@@ -229,33 +229,39 @@ void Spider(Canvas& c, int frame, bool dead, Color body, Color mark) {
     }
 }
 
-// Steel the hedgehog wears until a stomp breaks it: a helmet with a visor and three riveted plates
-// over its back, so it reads as tougher than the plain one at a glance.
+// Steel the hedgehog wears until a stomp breaks it: a helmet with a spike and one riveted,
+// segmented shell over its whole back, so it reads as tougher than the plain one at a glance.
 void ArmoredHedgehog(Canvas& c, int frame, bool dead) {
     c.save();
     Hedgehog(c, frame, dead);
     c.restore();
-    Color steel = Hex(0xaab6c8), dark = Hex(0x6a7688);
+    Color steel = Hex(0xaab6c8), dark = Hex(0x5a6678);
     c.translate(64, 0);
     if (dead) c.scale(1.15, 0.55), c.translate(0, 84);
-    for (int i = 0; i < 3; ++i) {
-        double a = kPi * (1.2 + i * 0.3);
-        double cx = -6 + std::cos(a) * 40, cy = 86 + std::sin(a) * 38;
-        c.save();
-        c.translate(cx, cy);
-        c.rotate(a + kPi / 2);
-        Path plate;
-        plate.roundRect(-17, -11, 34, 22, 7);
-        Toon t{steel};
-        t.outline = 4;
-        t.gloss = 0.7f;
-        DrawToon(c, plate, t);
-        for (int k = -1; k <= 1; k += 2) {
-            Path r;
-            r.circle(k * 10, 0, 2.6);
-            c.fill(r, dark);
-        }
-        c.restore();
+    // The shell: a band over the spikes' arc (centred where the back is), from the tail to the neck.
+    const double cx = -6, cy = 86, a0 = kPi * 1.0, a1 = kPi * 1.82;
+    auto at = [&](double a, double r) { return Vec2{cx + std::cos(a) * r, cy + std::sin(a) * r * 0.95}; };
+    std::vector<Vec2> band;
+    const int n = 24;
+    for (int i = 0; i <= n; ++i) band.push_back(at(a0 + (a1 - a0) * i / n, 62));
+    for (int i = n; i >= 0; --i) band.push_back(at(a0 + (a1 - a0) * i / n, 20));
+    Path shell;
+    shell.polygon(band);
+    Toon t{steel};
+    t.outline = 4.5;
+    t.gloss = 0.75f;
+    DrawToon(c, shell, t);
+    // Segment seams and a row of rivets along each plate.
+    for (int k = 1; k < 4; ++k) {
+        double a = a0 + (a1 - a0) * k / 4;
+        Line(c, {at(a, 24), at(a, 60)}, 3.5, dark);
+    }
+    for (int k = 0; k < 4; ++k) {
+        double a = a0 + (a1 - a0) * (k + 0.5) / 4;
+        Path r;
+        Vec2 p = at(a, 48);
+        r.circle(p.x, p.y, 3);
+        c.fill(r, dark);
     }
     Path helmet;
     helmet.moveTo(14, 62).cubicTo(12, 34, 52, 30, 62, 58).lineTo(54, 62).quadTo(36, 50, 14, 62).close();

@@ -328,9 +328,12 @@ def arena(wall_top=10.0, wall_depth=3.0):
 G11 = arena()
 L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
        "comment": "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
-                  "bump it while it is dizzy, six times; the finish then appears by the right wall.",
-       "start": (1.2, ARENA_FLOOR), "finish": (8.5, ARENA_FLOOR),
-       "boss": ("Objects/BossOne", 7.5, ARENA_FLOOR + 1),
+                  "bump it while it is dizzy, six times; the finish then appears in the middle.",
+       # In the middle: the golem falls in a corner, where a finish would stand under it.
+       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+       # Against the right wall, as far in as the left corner's landing: its jumps of 1.95 then land
+       # at 6.91, 4.96, 3.01 and 1.06 and back, so every attack crosses the whole floor.
+       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
        "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
 
 LEVELS += [L11]

@@ -34,6 +34,8 @@ public:
     static void Plan(float x, float& sign, float distance, int count, std::vector<Target>& out);
 
     [[nodiscard]] float Sign() const { return _sign; }
+    [[nodiscard]] float Distance() const { return _jumpDistance; }
+    [[nodiscard]] int Count() const { return _jumpCount; }
     // From the start of the attack to its OnComplete.
     [[nodiscard]] float Duration() const { return _delay + _jumpCount * (_jumpDuration + _jumpDelay); }
 

@@ -1,6 +1,7 @@
 // The boss tests' fixture: the booted headless game on the fixture arena "BossArena" (one screen,
-// ground top at y = 1, Boss One at x 7.5, the ball starting at x 1). Every broadcast is kept with
-// its game time and payload; the boss's states are sampled frame by frame.
+// ground top at y = 1, Boss One at x 7.5, the ball starting at x 1, a shelf high over the middle to
+// park the ball on). Every broadcast is kept with its game time and payload; the boss's states are
+// sampled frame by frame.
 #pragma once
 
 #include <fstream>
@@ -94,8 +95,9 @@ protected:
         Put({BossPos().x + side * (1.0f + kBallRadius + 0.1f), kGroundTop + kBallRadius + 0.01f}, 1);
         ball->Rigidbody()->SetVelocity({-side * 3.0f, 0});
     }
-    // Parks the ball in the corner farther from the boss, where no jump of the default template reaches.
-    void Park() { Put({BossPos().x > 4.96f ? 0.6f : 9.3f, kGroundTop + kBallRadius + 0.01f}, 1); }
+    // Parks the ball on the fixture's Gallery shelf: no spot of the floor is out of the jumps' reach.
+    void Park() { Put({4.96f, kGalleryTop + kBallRadius + 0.01f}, 1); }
+    static constexpr float kGalleryTop = 7.0f;
 
     // A field of one of the boss template's components, as shipped.
     static rq::Json TemplateField(const std::string& component, const std::string& field) {

@@ -32,13 +32,13 @@ TEST_F(BossTest, UntouchedItCyclesAppearIdleJumpStunWithTheTemplateTimings) {
     ASSERT_EQ(Count(GameEvent::Boss_Start), 1);
     for (const Broadcast& b : broadcasts)
         if (b.event == GameEvent::Boss_Start) EXPECT_NEAR(b.time, changes[1].time, 0.02);
-    EXPECT_EQ(BallHealth(), 3) << "parked in the corner, no jump reached the ball";
+    EXPECT_EQ(BallHealth(), 3) << "parked on the gallery, out of every jump's reach";
 }
 
 TEST_F(BossTest, TheEntranceDropsItThroughThePortalOntoTheArenaFloor) {
     auto* appear = boss->GetComponent<Game::EnemyBossOneAppear>();
     ASSERT_NE(appear->Portal(), nullptr);
-    EXPECT_NEAR(appear->Portal()->transform()->position().x, 7.5f, 0.01f);
+    EXPECT_NEAR(appear->Portal()->transform()->position().x, BossPos().x, 0.01f) << "over where it is placed";
     EXPECT_NEAR(BossPos().y, Tuned("Game.EnemyBossOneAppear", "_height"), 0.05f) << "it materialises up high";
     EXPECT_LT(boss->transform()->localScale().x, 0.01f) << "nothing of it shows before it grows";
     EXPECT_EQ(Count(GameEvent::Camera_Shake), 0);

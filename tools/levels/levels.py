@@ -337,3 +337,49 @@ L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
        "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
 
 LEVELS += [L11]
+
+
+# Maps 1 and 2 (twelve levels each, as GameConfig's _mapLevelCount): their first eleven are
+# placeholders until their levels are built, the last is the map's boss arena. Each level names the
+# map's art ("grass", "desert", "ice"); the ground shape of that art is GROUND_SHAPES' entry.
+GROUND_SHAPES = {"grass": "grass", "desert": "sand", "ice": "snow"}
+MAP_LEVELS = 12
+
+PG = [[(0, 1), (16, 1)]]
+
+
+def placeholder(index, theme):
+    """A stand-in level for a map still being built: a short flat run past three stars to the
+    finish, in the map's look. The menus show it locked ("coming soon") and never start it, nor
+    any level after it; `--level N` still plays it, so nothing that reaches it can fail."""
+    return {"name": f"Level_{index:03d}", "width": 16, "ground": PG, "theme": theme, "isPlaceholder": True,
+            "comment": "Placeholder: a short run to the finish standing in for a level of this map still to be "
+                       "built; the level selection shows it locked as coming soon, and no menu starts it.",
+            "start": (2, 1), "finish": (13.5, 1),
+            "stars": [(5, 1.6), (7.5, 1.6), (10, 1.6)],
+            "coins": row(PG, 4, 11, 1.5),
+            "decor": on(PG, [(1, "bush"), (8.7, "rock"), (15.2, "flower", True)])}
+
+
+LEVELS += [placeholder(i, "desert") for i in range(MAP_LEVELS, 2 * MAP_LEVELS - 1)]
+
+G23 = arena()
+L23 = {"name": "Level_023", "width": ARENA_WIDTH, "ground": G23, "isBoss": True, "theme": "desert",
+       "comment": "Boss Two's sand arena: the crab rolls to the far wall, stands up and fires a volley of straight "
+                  "shots back across the floor; jump them, then bump it while it is dizzy; the finish then appears "
+                  "in the middle.",
+       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+       "decor": on(G23, [(0.8, "bush"), (3.6, "rock"), (6.4, "flower"), (9.2, "bush", True)])}
+
+LEVELS += [L23] + [placeholder(i, "ice") for i in range(2 * MAP_LEVELS, 3 * MAP_LEVELS - 1)]
+
+G35 = arena()
+L35 = {"name": "Level_035", "width": ARENA_WIDTH, "ground": G35, "isBoss": True, "theme": "ice",
+       "comment": "Boss Three's snow arena: the yeti's rolling jumps cross the floor, then it lobs snowballs in "
+                  "arcs; dodge both and bump it while it is dizzy; the finish then appears in the middle.",
+       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+       "decor": on(G35, [(0.8, "rock"), (3.3, "flower"), (6.9, "bush"), (9.2, "rock", True)])}
+
+LEVELS += [L35]

@@ -1,9 +1,11 @@
 #include "game/level/LevelAccess.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/Content.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameHelper.h"
@@ -13,20 +15,45 @@
 
 namespace Game {
 
+namespace {
+
+// The flag of the LevelScript entry on the root of a level's file. The menu asks about levels it
+// does not play, so it reads the file rather than build the whole level: every object of it (and
+// the modules they need), for one bool. levels.py writes the flag there.
+bool ReadPlaceholderFlag(const std::string& templateName) {
+    const rq::TypeInfo* type = rq::TypeRegistry::Get().Of<LevelScript>();
+    rq::Json doc;
+    try {
+        doc = rq::ContentLoader::ParseFile("Templates/" + templateName + ".json");
+    } catch (const rq::ContentError&) {
+        return false;  // reported when the level is played
+    }
+    const auto components = doc.is_object() ? doc.find("components") : doc.end();
+    if (!type || components == doc.end() || !components->is_array()) return false;
+    for (const rq::Json& c : *components) {
+        if (!c.is_object() || c.value("type", std::string()) != type->name) continue;
+        const auto flag = c.find("_isPlaceholder");
+        return flag != c.end() && flag->is_boolean() && flag->get<bool>();
+    }
+    return false;
+}
+
+}  // namespace
+
 bool LevelAccess::IsPlaceholder(int levelIndex) {
     const auto& names = TemplateFactory::LevelTemplates();
     if (levelIndex < 0 || levelIndex >= static_cast<int>(names.size())) return false;
-    const TemplateRef& name = names[static_cast<size_t>(levelIndex)];
-    // Built once and kept by the loader: the game scene builds the same template when it plays.
-    // A template that cannot be built at all is reported when it is played, not by the menu.
-    rq::GameObject* level = nullptr;
-    try {
-        level = name.get();
-    } catch (const rq::ContentError&) {
-        return false;
+    // Each file is read once per content generation: the level selection asks for every button.
+    static std::unordered_map<std::string, bool> known;
+    static uint64_t generation = 0;
+    if (generation != rq::ContentLoader::cacheGeneration()) {
+        known.clear();
+        generation = rq::ContentLoader::cacheGeneration();
     }
-    const LevelScript* script = level ? level->GetComponent<LevelScript>() : nullptr;
-    return script && script->IsPlaceholder();
+    const std::string& name = names[static_cast<size_t>(levelIndex)].name();
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(name, ReadPlaceholderFlag(name)).first;
+    return it->second;
 }
 
 bool LevelAccess::IsReachable(int levelIndex) {

@@ -9,8 +9,8 @@
 namespace Game {
 
 struct LevelAccess {
-    // What the level template's LevelScript says. A template that cannot be built is not one:
-    // playing it reports why.
+    // What the LevelScript on the root of the level's file says, read without building the level.
+    // A file that cannot be read is no placeholder: playing it reports why.
     [[nodiscard]] static bool IsPlaceholder(int levelIndex);
     // In the list, with no placeholder at or before it.
     [[nodiscard]] static bool IsReachable(int levelIndex);

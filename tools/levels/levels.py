@@ -325,16 +325,22 @@ def arena(wall_top=10.0, wall_depth=3.0):
              (w + wall_depth, wall_top)]]
 
 
-G11 = arena()
-L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
-       "comment": "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
-                  "bump it while it is dizzy, six times; the finish then appears in the middle.",
-       # In the middle: the golem falls in a corner, where a finish would stand under it.
-       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
-       # Against the right wall, as far in as the left corner's landing: its jumps of 1.95 then land
-       # at 6.91, 4.96, 3.01 and 1.06 and back, so every attack crosses the whole floor.
-       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-       "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
+def boss_arena(name, theme, boss, comment, decor):
+    """A boss level on arena(): the ball starts by the left wall, the boss (`(template, x, y[,
+    override])`) stands by the right one, and the finish appears in the middle once it is beaten
+    (a boss falls in a corner, where a finish would stand under it)."""
+    ground = arena()
+    return {"name": name, "width": ARENA_WIDTH, "ground": ground, "isBoss": True, "theme": theme,
+            "comment": comment, "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+            "boss": boss, "decor": on(ground, decor)}
+
+
+# Against the right wall, as far in as the left corner's landing: the golem's jumps of 1.95 then
+# land at 6.91, 4.96, 3.01 and 1.06 and back, so every attack crosses the whole floor.
+L11 = boss_arena("Level_011", "grass", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
+                 "bump it while it is dizzy, six times; the finish then appears in the middle.",
+                 [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])
 
 LEVELS += [L11]
 
@@ -363,23 +369,17 @@ def placeholder(index, theme):
 
 LEVELS += [placeholder(i, "desert") for i in range(MAP_LEVELS, 2 * MAP_LEVELS - 1)]
 
-G23 = arena()
-L23 = {"name": "Level_023", "width": ARENA_WIDTH, "ground": G23, "isBoss": True, "theme": "desert",
-       "comment": "Boss Two's sand arena: the crab rolls to the far wall, stands up and fires a volley of straight "
-                  "shots back across the floor; jump them, then bump it while it is dizzy; the finish then appears "
-                  "in the middle.",
-       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
-       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-       "decor": on(G23, [(0.8, "bush"), (3.6, "rock"), (6.4, "flower"), (9.2, "bush", True)])}
+L23 = boss_arena("Level_023", "desert", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss Two's sand arena: the crab rolls to the far wall, stands up and fires a volley of straight "
+                 "shots back across the floor; jump them, then bump it while it is dizzy; the finish then appears "
+                 "in the middle.",
+                 [(0.8, "bush"), (3.6, "rock"), (6.4, "flower"), (9.2, "bush", True)])
 
 LEVELS += [L23] + [placeholder(i, "ice") for i in range(2 * MAP_LEVELS, 3 * MAP_LEVELS - 1)]
 
-G35 = arena()
-L35 = {"name": "Level_035", "width": ARENA_WIDTH, "ground": G35, "isBoss": True, "theme": "ice",
-       "comment": "Boss Three's snow arena: the yeti's rolling jumps cross the floor, then it lobs snowballs in "
-                  "arcs; dodge both and bump it while it is dizzy; the finish then appears in the middle.",
-       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
-       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-       "decor": on(G35, [(0.8, "rock"), (3.3, "flower"), (6.9, "bush"), (9.2, "rock", True)])}
+L35 = boss_arena("Level_035", "ice", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss Three's snow arena: the yeti's rolling jumps cross the floor, then it lobs snowballs in "
+                 "arcs; dodge both and bump it while it is dizzy; the finish then appears in the middle.",
+                 [(0.8, "rock"), (3.3, "flower"), (6.9, "bush"), (9.2, "rock", True)])
 
 LEVELS += [L35]

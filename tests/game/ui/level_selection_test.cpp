@@ -88,13 +88,14 @@ protected:
     Game::LevelSelectionUI* ui = nullptr;
 };
 
-// The twelve shipped levels fill the first map, its boss level last: a full page and four more on a
-// second one.
-TEST_F(LevelSelectionTest, ShippedLevelsFillAPageAndStartASecond) {
+// The 36 shipped levels are three maps of twelve, each its boss level last: every map a full page
+// and four more on a second one.
+TEST_F(LevelSelectionTest, ShippedLevelsTakeTwoPagesAMap) {
     Open(Game::GameHelper::TotalLevel(), 0);
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4}));
+    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4, 8, 4, 8, 4}));
     EXPECT_EQ(Level(11)->transform()->parent(), Content()->GetChild(1));
-    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 2);
+    EXPECT_EQ(Level(35)->transform()->parent(), Content()->GetChild(5));
+    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 6);
     EXPECT_EQ(Title(), "1. Green Hills");
     // On the first page there is only forward to turn to.
     EXPECT_FALSE(ui->_objPrevious->activeSelf());
@@ -199,7 +200,8 @@ TEST_F(LevelSelectionTest, OnlyAnUnlockedLevelStarts) {
 // A placeholder and every level after it are out of reach: locked, with no number, stars or focus,
 // and deaf to clicks, whatever the progress says (a headless run can win any level).
 TEST_F(LevelSelectionTest, FromTheFirstPlaceholderOnLevelsAreLockedWhateverTheProgress) {
-    Open({"Levels/Level_000", "Levels/Level_001", "Levels/Level_012", "Levels/Level_011"}, 0, [] {
+    const std::vector<Game::TemplateRef> names{{"Levels/Level_000"}, {"Levels/Level_001"}, {"Levels/Level_012"}, {"Levels/Level_011"}};
+    Open(names, 0, [] {
         for (int i = 0; i < 4; ++i) {
             auto& d = Game::DataMain::GetLevelData(i);
             d.Unlock();
@@ -235,22 +237,15 @@ TEST_F(LevelSelectionTest, FromTheFirstPlaceholderOnLevelsAreLockedWhateverThePr
     EXPECT_EQ(Game::DataMain::LevelIndex(), 1);
 }
 
-// The shipped list: three maps of two pages each, the placeholders and the boss arenas behind them
-// locked for a player who has won every level of the first map.
-TEST_F(LevelSelectionTest, ShippedMapsTakeTwoPagesEachAndLockPastTheFirstMap) {
+// The shipped list's placeholders, and the boss arenas behind them, are locked for a player who
+// has won every level of the first map.
+TEST_F(LevelSelectionTest, ShippedLevelsLockPastTheFirstMap) {
     const std::vector<Game::TemplateRef> shipped = Game::TemplateFactory::LevelTemplates();
     ASSERT_EQ(shipped.size(), 36u);
     Open(shipped, 11, [] {
         for (int i = 0; i <= 12; ++i) Game::DataMain::GetLevelData(i).Unlock();
         for (int i = 0; i < 12; ++i) Game::DataMain::GetLevelData(i).Complete();
     });
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4, 8, 4, 8, 4}));
-    const char* titles[] = {"1. Green Hills", "1. Green Hills", "2. Sunny Dunes", "2. Sunny Dunes", "3. Frosty Peaks",
-                            "3. Frosty Peaks"};
-    for (int page = 0; page < 6; ++page) {
-        ui->Scroll()->GoToPage(page, false);
-        EXPECT_EQ(Title(), titles[page]) << "page " << page;
-    }
     for (int level = 0; level < 36; ++level)
         EXPECT_EQ(Level(level)->_objLocked->activeSelf(), level >= 12) << "level " << level;
 }

@@ -15,6 +15,7 @@
 #include "framework/core/transition/SceneTransitionHelper.h"
 #include "game/data/GameHelper.h"
 #include "game/data/PlayerSkinConfig.h"
+#include "game/level/LevelAccess.h"
 #include "game/ui/hud/TextLevel.h"
 #include "game/ui/menu/ButtonPlay.h"
 #include "game/ui/menu/UIMenu.h"
@@ -143,6 +144,19 @@ TEST_F(MenuTest, NoButtonLeadsPastTheLastLevelInReach) {
     EXPECT_EQ(Game::ButtonPlay::TargetLevel(Game::ButtonPlay::Type::Lastest), 11);
     EXPECT_EQ(Game::TextLevel::LevelNumber(true), 12);
     EXPECT_TRUE(Game::DataMain::GetLevelData(12).IsUnlocked());  // kept for when the map is built
+}
+
+// The notice names the map of the level out of reach; past the list's end the maps would wrap
+// round to the first, which is not what is coming.
+TEST_F(MenuTest, ComingSoonNamesTheNextMapOrMoreLevels) {
+    const struct {
+        int level;
+        const char* notice;
+    } cases[] = {{12, "Sunny Dunes is coming soon!"},
+                 {30, "Frosty Peaks is coming soon!"},
+                 {36, "More levels are coming soon!"},
+                 {48, "More levels are coming soon!"}};
+    for (const auto& c : cases) EXPECT_EQ(Game::LevelAccess::ComingSoonNotice(c.level), c.notice) << "level " << c.level;
 }
 
 TEST_F(MenuTest, AResultIsShownOnceTheMenuClearsItWhenItGoes) {

@@ -40,6 +40,10 @@ const std::vector<ClipSpec>& Catalogue() {
         {"boss_hit", K::Sound, [] { return sounds::BossHit(0); }},
         {"boss_hit_2", K::Sound, [] { return sounds::BossHit(1); }},
         {"boss_hit_3", K::Sound, [] { return sounds::BossHit(2); }},
+        {"boss_crab_roll", K::Sound, sounds::CrabRoll},
+        {"boss_crab_shot", K::Sound, sounds::CrabShot},
+        {"boss_crab_hit", K::Sound, [] { return sounds::CrabHit(0); }},
+        {"boss_crab_hit_2", K::Sound, [] { return sounds::CrabHit(1); }},
     };
     return clips;
 }

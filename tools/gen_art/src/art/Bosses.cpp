@@ -150,6 +150,17 @@ void CrabLeg(Canvas& c) {
     DrawFlat(c, tip, Hex(0xfff4e0), 3, kInk());
 }
 
+void CrabBubble(Canvas& c) {
+    // The crab's shot: a hard, glossy bubble of sea water, ringed dark so it reads against sand.
+    Path b;
+    b.circle(64, 64, 58);
+    c.fill(b, Paint::Radial({54, 54}, 62, {{0, Hex(0xe8fbff)}, {0.6f, Hex(0x7fd6f0)}, {1, Hex(0x2a8ab8)}}));
+    c.stroke(b, 6, Hex(0x1a4a70));
+    Path shine;
+    shine.ellipse(44, 38, 16, 9);
+    c.fill(shine, WithAlpha(Hex(0xffffff), 0.85f));
+}
+
 void YetiBody(Canvas& c) {
     Color fur = Hex(0xf2f6fb);
     std::vector<Vec2> pts;
@@ -225,6 +236,7 @@ void AddBosses(Registry& reg, const nlohmann::json&) {
     reg.add("boss_crab_body_hurt", "enemies", 320, 200, [](Canvas& c) { CrabBody(c, true); }).pivot = {0.5, 0.1};
     reg.add("boss_crab_claw", "enemies", 192, 152, [](Canvas& c) { CrabClaw(c); }).pivot = {0.08, 0.3};
     reg.add("boss_crab_leg", "enemies", 96, 84, [](Canvas& c) { CrabLeg(c); }).pivot = {0.1, 0.75};
+    reg.add("boss_crab_bubble", "world", 128, 128, [](Canvas& c) { CrabBubble(c); });
     reg.add("boss_yeti_body", "enemies", 320, 320, [](Canvas& c) { YetiBody(c); }).pivot = {0.5, 0.05};
     reg.add("boss_yeti_head", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, false); });
     reg.add("boss_yeti_head_hurt", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, true); });

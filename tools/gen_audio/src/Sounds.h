@@ -35,5 +35,11 @@ Buffer BossDrop();
 Buffer BossJump();
 Buffer BossStun();
 Buffer BossHit(int variant);  // 0..2, one picked at random per hit
+Buffer YetiDrop();
+Buffer YetiJump();
+Buffer YetiThrow();
+Buffer SnowballLand();
+Buffer YetiStun();
+Buffer YetiHit(int variant);  // 0..2
 
 }  // namespace rq::audiogen::sounds

@@ -225,6 +225,26 @@ void YetiArm(Canvas& c) {
     DrawToon(c, hand, {Hex(0x7fb0e0), 4, Hex(0x2a3a6a)});
 }
 
+// The yeti's snowball, lobbed in an arc: a packed ball of snow with a few icy lumps and a powdery
+// trail on its right (its right axis points back along the flight).
+void YetiSnowball(Canvas& c) {
+    for (int i = 0; i < 3; ++i) {
+        Path puff;
+        puff.circle(150 - i * 26, 54 + (i % 2 ? 8 : -6), 20 - i * 5);
+        c.fill(puff, WithAlpha(Hex(0xe8f2ff), 0.55f - 0.15f * i));
+    }
+    Path ball;
+    ball.circle(56, 56, 50);
+    c.fill(ball, Paint::Radial({40, 40}, 70, Hex(0xffffff), Hex(0xa8c4e8)));
+    c.stroke(ball, 5, Hex(0x2a3a6a));
+    const double lumps[4][3] = {{36, 68, 9}, {70, 34, 7}, {74, 74, 6}, {44, 38, 5}};
+    for (const auto& l : lumps) {
+        Path p;
+        p.circle(l[0], l[1], l[2]);
+        c.fill(p, WithAlpha(Hex(0x8fb0dc), 0.7f));
+    }
+}
+
 }  // namespace
 
 void AddBosses(Registry& reg, const nlohmann::json&) {
@@ -241,6 +261,7 @@ void AddBosses(Registry& reg, const nlohmann::json&) {
     reg.add("boss_yeti_head", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, false); });
     reg.add("boss_yeti_head_hurt", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, true); });
     reg.add("boss_yeti_arm", "enemies", 128, 176, [](Canvas& c) { YetiArm(c); }).pivot = {0.4, 0.9};
+    reg.add("boss_yeti_snowball", "enemies", 176, 112, [](Canvas& c) { YetiSnowball(c); }).pivot = {56.0 / 176, 0.5};
 }
 
 }  // namespace rq::artgen

@@ -369,17 +369,20 @@ def placeholder(index, theme):
 
 LEVELS += [placeholder(i, "desert") for i in range(MAP_LEVELS, 2 * MAP_LEVELS - 1)]
 
-L23 = boss_arena("Level_023", "desert", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-                 "Boss Two's sand arena: the crab rolls to the far wall, stands up and fires a volley of straight "
-                 "shots back across the floor; jump them, then bump it while it is dizzy; the finish then appears "
-                 "in the middle.",
+# The crab stops 1.9 from a wall (its _padding), which leaves the ball a safe gap against that wall.
+L23 = boss_arena("Level_023", "desert", ("Objects/BossTwo", ARENA_WIDTH - 1.9, ARENA_FLOOR + 1),
+                 "Boss Two's sand arena: the crab rolls in its shell to the far wall, stands up and fires a volley "
+                 "of bubbles back across the floor; wait by the wall it rolls to or jump the bubbles behind it, then "
+                 "bump it while it is dizzy, six times; the finish then appears in the middle.",
                  [(0.8, "bush"), (3.6, "rock"), (6.4, "flower"), (9.2, "bush", True)])
 
 LEVELS += [L23] + [placeholder(i, "ice") for i in range(2 * MAP_LEVELS, 3 * MAP_LEVELS - 1)]
 
-L35 = boss_arena("Level_035", "ice", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-                 "Boss Three's snow arena: the yeti's rolling jumps cross the floor, then it lobs snowballs in "
-                 "arcs; dodge both and bump it while it is dizzy; the finish then appears in the middle.",
+# The yeti jumps as the golem does: from against the right wall every attack crosses the floor.
+L35 = boss_arena("Level_035", "ice", ("Objects/BossThree", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss Three's snow arena: roll under the yeti's jumps across the floor, step out of the shadows "
+                 "where its lobbed snowballs come down, then bump it while it is dizzy, six times; the finish then "
+                 "appears in the middle.",
                  [(0.8, "rock"), (3.3, "flower"), (6.9, "bush"), (9.2, "rock", True)])
 
 LEVELS += [L35]

@@ -31,13 +31,9 @@ const std::map<std::string, std::string> kNotPlaced = {
     // Shots: made by what fires them, never placed by hand.
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/BulletBubble", "fired by Objects/BossTwo"},
-    // Until the sand arena places it as its boss.
-    {"Objects/BossTwo", "the boss of the sand arena, which is built beside it"},
     {"Objects/Bullet", "fired by the bosses of a later issue"},
     {"Objects/BulletJump", "fired by the bosses of a later issue"},
     {"Objects/BulletSnowball", "thrown by Objects/BossThree"},
-    // Placed by the snow arena, which is built beside it.
-    {"Objects/BossThree", "placed by the snow arena, Level_035"},
 };
 
 rq::Json Load(const fs::path& path) {

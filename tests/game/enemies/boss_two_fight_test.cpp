@@ -82,6 +82,36 @@ TEST_F(CrabTest, FromTheCentreItRollsRightHopsUprightAndFiresBackLeft) {
     }
 }
 
+// The roll stops short of the wall it heads for, leaving the ball room to wait there untouched
+// (it cannot jump over the crab): the way to escape the roll.
+TEST_F(CrabTest, ABallWaitingAgainstTheFarWallIsSafeFromTheRoll) {
+    Park();
+    ASSERT_TRUE(RunUntil(State::Stun));
+    ASSERT_TRUE(RunUntil(State::Move));
+    ASSERT_LT(move->Direction(), 0) << "the second roll heads for the left wall";
+    PutOn(kBallRadius + 0.05f, kGroundTop);
+    const int health = BallHealth();
+    ASSERT_TRUE(RunUntil(State::Attack, 10));
+    EXPECT_EQ(BallHealth(), health);
+    EXPECT_GT(BossPos().x - 1.0f - BallPos().x, kBallRadius) << "a gap between the ball and the shell";
+}
+
+// The bubbles leave at the crab's centre, yet skim the floor: one hits a ball resting there and
+// goes with the blow, so standing still is no dodge.
+TEST_F(CrabTest, ABubbleHitsABallRestingOnTheFloor) {
+    Park();
+    ASSERT_TRUE(RunUntil(State::Attack));
+    PutOn(2.0f, kGroundTop);
+    const int health = BallHealth();
+    for (int i = 0; i < 60 && shots.empty(); ++i) Step();
+    ASSERT_EQ(shots.size(), 1u);
+    Game::BulletLinear* bubble = shots[0].bullet;
+    for (int i = 0; i < 180 && bubble->gameObject()->activeSelf(); ++i) Step();
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
+    EXPECT_EQ(BallHealth(), health - 1);
+    EXPECT_LT(bubble->Position().x, 2.0f + 1.0f) << "put away where it met the ball";
+}
+
 // The fixture's volley (0, 0.5, 0, 0): the wind-up and each claw's snap take 0.2 s, so the shots
 // leave 0.4, 1.1 and 1.3 s into the attack, and the end pause of 1 s brings the stun at 2.3 s.
 TEST_F(CrabTest, TheVolleyFiresOnItsScriptAndEndsInTheStun) {

@@ -153,7 +153,7 @@ void CrabLeg(Canvas& c) {
 void CrabBubble(Canvas& c) {
     // The crab's shot: a hard, glossy bubble of sea water, ringed dark so it reads against sand.
     Path b;
-    b.circle(64, 64, 58);
+    b.circle(64, 64, 61);
     c.fill(b, Paint::Radial({54, 54}, 62, {{0, Hex(0xe8fbff)}, {0.6f, Hex(0x7fd6f0)}, {1, Hex(0x2a8ab8)}}));
     c.stroke(b, 6, Hex(0x1a4a70));
     Path shine;

@@ -1,15 +1,25 @@
 // Boss Three's attack: where its snowballs land, when they are thrown, that they come from one pool
 // and fly on whatever the boss does, and that they hurt the ball they land on.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "BossThreeFixture.h"
+#include "framework/core/audio/AudioManager.h"
 
 namespace {
 
 using State = Game::EnemyBossThree::State;
 using Shot = Game::EnemyBossThreeAttack::Bullet;
+
+// How many of the audio players are playing the clip at `path` (a content path).
+int Playing(const std::string& path) {
+    int n = 0;
+    for (auto& p : PFramework::AudioManager::SafeInstance()->Pool().Items())
+        if (p->IsPlaying() && p->Config()->Clip() && p->Config()->Clip()->path().find(path) != std::string::npos) ++n;
+    return n;
+}
 
 // Back across the arena from the side the boss stands on; the centre itself counts as the left.
 TEST(BossThreeTarget, LobsBackAcrossTheArenaFromWhereItStands) {
@@ -91,9 +101,11 @@ TEST_F(BossThreeTest, AShotLandingOnTheBallHurtsItAndTheFloorShowsWhereItWillLan
     EXPECT_NEAR(marker->transform()->position().y, kGroundTop, 0.01f) << "on the floor under the landing point";
 
     const int before = BallHealth();
+    EXPECT_EQ(Playing("snowball_land"), 0);
     for (int i = 0; i < 90 && !flights[0].landed; ++i) Step();
     ASSERT_TRUE(flights[0].landed);
     EXPECT_EQ(BallHealth(), before - 1);
+    EXPECT_EQ(Playing("snowball_land"), 1) << "the burst is heard once";
     EXPECT_LT(flights[0].landedAt - flights[0].firedAt, 1.1) << "burst on the ball, not on the floor behind it";
 }
 

@@ -199,7 +199,8 @@ void YetiHead(Canvas& c, bool hurt) {
     Path f;
     f.ellipse(100, 108, 58, 50);
     DrawToon(c, f, {face, 4, Hex(0x2a3a6a)});
-    AngryEyes(c, 100, 96, 15, hurt);
+    // Glowing red while it is dangerous; X eyes when dizzy.
+    AngryEyes(c, 100, 96, 15, hurt, Hex(0xff5a3c));
     Path m;
     if (hurt) {
         m.ellipse(100, 136, 16, 12);

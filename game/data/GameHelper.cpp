@@ -37,7 +37,12 @@ void GameHelper::LoadLevel(int levelIndex) {
     LoadScene(SceneGame);
 }
 
-void GameHelper::LoadMenu() { LoadScene(SceneMenu); }
+void GameHelper::LoadMenu(const std::string& notice) {
+    // A dropped scene change must not leave its notice for a later menu.
+    if (PFramework::SceneTransitionHelper::IsTransitioning()) return;
+    if (!notice.empty()) _menuNotice = notice;
+    LoadScene(SceneMenu);
+}
 
 void GameHelper::AbandonLevel(const std::string& notice) {
     _levelAbandoned = true;

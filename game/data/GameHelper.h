@@ -17,7 +17,8 @@ struct GameHelper {
     // (negative becomes 0) and loads the game scene. With no levels at all it reports the empty
     // list and abandons the level.
     static void LoadLevel(int levelIndex);
-    static void LoadMenu();
+    // `notice` (when given) is shown to the player once the menu is in.
+    static void LoadMenu(const std::string& notice = {});
     // Back to the menu because the level cannot be played; whoever found why has reported it as a
     // content error. The menu shows `notice` to the player once.
     static void AbandonLevel(const std::string& notice);

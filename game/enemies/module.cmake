@@ -1,2 +1,2 @@
 rq_module(DEPS rq_framework_core rq_framework_ui rq_engine_physics rq_engine_tween rq_engine_render rq_game_data
-  rq_game_player rq_game_objects rq_game_level)
+  rq_game_player rq_game_objects rq_game_level rq_game_projectiles)

@@ -14,7 +14,8 @@ namespace Game {
 void LevelScript::Reflect(rq::TypeBuilder<LevelScript>& t) {
     t.Field("_width", &LevelScript::_width)
         .Field("_extendHeight", &LevelScript::_extendHeight)
-        .Field("_isBoss", &LevelScript::_isBoss);
+        .Field("_isBoss", &LevelScript::_isBoss)
+        .Field("_isPlaceholder", &LevelScript::_isPlaceholder);
 }
 
 void LevelScript::Awake() { ConstructCheckpoints(); }

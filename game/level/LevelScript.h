@@ -1,5 +1,5 @@
-// Root component of every level template: the level's size, whether it is a boss fight, and its
-// checkpoints (element 0 is the start point).
+// Root component of every level template: the level's size, whether it is a boss fight or a
+// placeholder for a map still being built, and its checkpoints (element 0 is the start point).
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ public:
     [[nodiscard]] float Width() const { return _width; }
     [[nodiscard]] float ExtendHeight() const { return _extendHeight; }
     [[nodiscard]] bool IsBossFight() const { return _isBoss; }
+    // A stand-in that keeps the level list whole until the real level is built: it plays, but the
+    // menus never start it (LevelAccess).
+    [[nodiscard]] bool IsPlaceholder() const { return _isPlaceholder; }
     [[nodiscard]] const std::vector<CheckpointScript*>& Checkpoints() const { return _checkpoints; }
 
     // World position of the start checkpoint; the level's origin when it has none.
@@ -41,6 +44,7 @@ private:
     float _width = 0;
     float _extendHeight = 0;
     bool _isBoss = false;
+    bool _isPlaceholder = false;
     // Filled from the hierarchy when the level is created; never authored.
     std::vector<CheckpointScript*> _checkpoints;
 };

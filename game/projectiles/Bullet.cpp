@@ -1,5 +1,6 @@
 #include "game/projectiles/Bullet.h"
 
+#include "framework/core/audio/AudioManager.h"
 #include "game/objects/ObjectDamageable.h"
 #include "game/projectiles/ProjectileRules.h"
 
@@ -8,6 +9,7 @@ namespace Game {
 void Bullet::Reflect(rq::TypeBuilder<Bullet>& t) {
     t.Field("_objDestructEffect", &Bullet::_objDestructEffect)
         .Field("_rigidbody", &Bullet::_rigidbody)
+        .Field("_sfxDestruct", &Bullet::_sfxDestruct)
         .Method("Destruct", &Bullet::Destruct);
 }
 
@@ -32,7 +34,11 @@ void Bullet::Meet(rq::Collider2D* other) {
 
 void Bullet::Damageable_OnHit() { Destruct(); }
 
-void Bullet::Destruct() { ProjectileRules::Destruct(*this, fx_); }
+void Bullet::Destruct() {
+    if (!CacheObject()->activeSelf()) return;
+    ProjectileRules::Destruct(*this, fx_);
+    if (_sfxDestruct.Clip()) PFramework::AudioManager::Play(_sfxDestruct, false);
+}
 
 }  // namespace Game
 

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/core/CacheComponent.h"
+#include "framework/core/audio/AudioConfig.h"
 #include "framework/core/utils/EffectPool.h"
 
 namespace Game {
@@ -14,7 +15,8 @@ class ObjectDamageable;
 
 class Bullet : public PFramework::CacheComponent, public rq::ICollisionListener {
 public:
-    // Deactivates it (back to its pool) and shows its destruct effect where it stands.
+    // Deactivates it (back to its pool), shows its destruct effect where it stands and plays its
+    // destruct sound, when it has one.
     void Destruct();
 
     [[nodiscard]] const PFramework::EffectPool& EffectPool() const { return fx_; }
@@ -31,6 +33,7 @@ protected:
 
     rq::Ref<rq::GameObject> _objDestructEffect;
     rq::Ref<rq::Rigidbody2D> _rigidbody;
+    PFramework::AudioConfig _sfxDestruct;
 
 private:
     void Meet(rq::Collider2D* other);

@@ -43,3 +43,9 @@ rq_level_run(death_laser 10 ${CMAKE_CURRENT_LIST_DIR}/death_laser.input
 rq_level_run(death_boss 11 ${CMAKE_CURRENT_LIST_DIR}/death_boss.input
   ARGS --lives 0 --ads decline
   CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 event-count=Boss_Health:0 death=hit)
+rq_level_run(death_boss_two 23 ${CMAKE_CURRENT_LIST_DIR}/death_boss_two.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 event-count=Boss_Health:0 death=hit)
+rq_level_run(death_boss_three 35 ${CMAKE_CURRENT_LIST_DIR}/death_boss_three.input
+  ARGS --lives 0 --ads decline
+  CHECKS outcome=lose event-count=Player_Die:1 event-count=Player_Health:3 event-count=Boss_Health:0 death=hit)

@@ -325,15 +325,64 @@ def arena(wall_top=10.0, wall_depth=3.0):
              (w + wall_depth, wall_top)]]
 
 
-G11 = arena()
-L11 = {"name": "Level_011", "width": ARENA_WIDTH, "ground": G11, "isBoss": True,
-       "comment": "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
-                  "bump it while it is dizzy, six times; the finish then appears in the middle.",
-       # In the middle: the golem falls in a corner, where a finish would stand under it.
-       "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
-       # Against the right wall, as far in as the left corner's landing: its jumps of 1.95 then land
-       # at 6.91, 4.96, 3.01 and 1.06 and back, so every attack crosses the whole floor.
-       "boss": ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
-       "decor": on(G11, [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])}
+def boss_arena(name, theme, boss, comment, decor):
+    """A boss level on arena(): the ball starts by the left wall, the boss (`(template, x, y[,
+    override])`) stands by the right one, and the finish appears in the middle once it is beaten
+    (a boss falls in a corner, where a finish would stand under it)."""
+    ground = arena()
+    return {"name": name, "width": ARENA_WIDTH, "ground": ground, "isBoss": True, "theme": theme,
+            "comment": comment, "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+            "boss": boss, "decor": on(ground, decor)}
+
+
+# Against the right wall, as far in as the left corner's landing: the golem's jumps of 1.95 then
+# land at 6.91, 4.96, 3.01 and 1.06 and back, so every attack crosses the whole floor.
+L11 = boss_arena("Level_011", "grass", ("Objects/BossOne", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss One's arena: dodge the golem's rolling jumps by running under it while it is in the air, "
+                 "bump it while it is dizzy, six times; the finish then appears in the middle.",
+                 [(0.8, "bush"), (3.3, "flower"), (6.9, "rock"), (9.2, "bush", True)])
 
 LEVELS += [L11]
+
+
+# Maps 1 and 2 (twelve levels each, as GameConfig's _mapLevelCount): their first eleven are
+# placeholders until their levels are built, the last is the map's boss arena. Each level names the
+# map's art ("grass", "desert", "ice"); the ground shape of that art is GROUND_SHAPES' entry.
+GROUND_SHAPES = {"grass": "grass", "desert": "sand", "ice": "snow"}
+MAP_LEVELS = 12
+
+PG = [[(0, 1), (16, 1)]]
+
+
+def placeholder(index, theme):
+    """A stand-in level for a map still being built: a short flat run past three stars to the
+    finish, in the map's look. The menus show it locked ("coming soon") and never start it, nor
+    any level after it; `--level N` still plays it, so nothing that reaches it can fail."""
+    return {"name": f"Level_{index:03d}", "width": 16, "ground": PG, "theme": theme, "isPlaceholder": True,
+            "comment": "Placeholder: a short run to the finish standing in for a level of this map still to be "
+                       "built; the level selection shows it locked as coming soon, and no menu starts it.",
+            "start": (2, 1), "finish": (13.5, 1),
+            "stars": [(5, 1.6), (7.5, 1.6), (10, 1.6)],
+            "coins": row(PG, 4, 11, 1.5),
+            "decor": on(PG, [(1, "bush"), (8.7, "rock"), (15.2, "flower", True)])}
+
+
+LEVELS += [placeholder(i, "desert") for i in range(MAP_LEVELS, 2 * MAP_LEVELS - 1)]
+
+# The crab stops 1.9 from a wall (its _padding), which leaves the ball a safe gap against that wall.
+L23 = boss_arena("Level_023", "desert", ("Objects/BossTwo", ARENA_WIDTH - 1.9, ARENA_FLOOR + 1),
+                 "Boss Two's sand arena: the crab rolls in its shell to the far wall, stands up and fires a volley "
+                 "of bubbles back across the floor; wait by the wall it rolls to or jump the bubbles behind it, then "
+                 "bump it while it is dizzy, six times; the finish then appears in the middle.",
+                 [(0.8, "bush"), (3.6, "rock"), (6.4, "flower"), (9.2, "bush", True)])
+
+LEVELS += [L23] + [placeholder(i, "ice") for i in range(2 * MAP_LEVELS, 3 * MAP_LEVELS - 1)]
+
+# The yeti jumps as the golem does: from against the right wall every attack crosses the floor.
+L35 = boss_arena("Level_035", "ice", ("Objects/BossThree", ARENA_WIDTH - 1.06, ARENA_FLOOR + 1),
+                 "Boss Three's snow arena: roll under the yeti's jumps across the floor, step out of the shadows "
+                 "where its lobbed snowballs come down, then bump it while it is dizzy, six times; the finish then "
+                 "appears in the middle.",
+                 [(0.8, "rock"), (3.3, "flower"), (6.9, "bush"), (9.2, "rock", True)])
+
+LEVELS += [L35]

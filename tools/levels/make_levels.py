@@ -79,7 +79,7 @@ def build(spec):
     kids = boss(spec)
     theme = spec.get("theme", "grass")
     for i, surface in enumerate(spec["ground"]):
-        kids.append(ground(f"Ground {i + 1}", surface, theme))
+        kids.append(ground(f"Ground {i + 1}", surface, levels.GROUND_SHAPES[theme]))
     for i, (x, y, kind, *rest) in enumerate(spec.get("decor", [])):
         flip = bool(rest and rest[0])
         kids.append(sprite(f"Decor {i + 1}", f"decor_{theme}_{kind}", x, y, "Background", 5, 1.0, flip))
@@ -100,10 +100,11 @@ def build(spec):
     for i, z in enumerate(spec.get("zooms", [])):
         kids.append(zoom(f"Zoom {i + 1}", *z))
     kids.append(placed("Level/Finish", "Finish", *spec["finish"]))
-    return {"name": spec["name"], "$comment": spec["comment"],
-            "components": [{"type": "Game.LevelScript", "_width": spec["width"],
-                            "_extendHeight": spec.get("extendHeight", 0), "_isBoss": spec.get("isBoss", False)}],
-            "children": kids}
+    script = {"type": "Game.LevelScript", "_width": spec["width"],
+              "_extendHeight": spec.get("extendHeight", 0), "_isBoss": spec.get("isBoss", False)}
+    if spec.get("isPlaceholder"):
+        script["_isPlaceholder"] = True
+    return {"name": spec["name"], "$comment": spec["comment"], "components": [script], "children": kids}
 
 
 def main():

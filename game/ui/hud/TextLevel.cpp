@@ -4,6 +4,7 @@
 
 #include "game/data/DataMain.h"
 #include "game/data/GameHelper.h"
+#include "game/level/LevelAccess.h"
 
 namespace Game {
 
@@ -12,7 +13,8 @@ void TextLevel::Reflect(rq::TypeBuilder<TextLevel>& t) { t.Field("_lastest", &Te
 std::string TextLevel::Format(int levelNumber) { return "Level " + std::to_string(levelNumber); }
 
 int TextLevel::LevelNumber(bool lastest) {
-    int n = lastest ? DataMain::GetLevelUnlockedCount() : DataMain::LevelIndex() + 1;
+    // The latest is the level Play starts.
+    int n = lastest ? LevelAccess::LastPlayable() + 1 : DataMain::LevelIndex() + 1;
     return std::clamp(n, 0, std::max(0, GameHelper::TotalLevel()));
 }
 

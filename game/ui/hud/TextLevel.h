@@ -1,5 +1,5 @@
-// "Level N": the level being played, or the highest unlocked one (`_lastest`), never past the
-// last shipped level.
+// "Level N": the level being played, or the one the menu's Play starts (`_lastest`), never past
+// the last shipped level.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@ namespace Game {
 class TextLevel : public PFramework::TextBase {
 public:
     [[nodiscard]] static std::string Format(int levelNumber);
-    // The number shown: unlocked count or index + 1, clamped to 0..total.
+    // The number shown: Play's level or the current index, plus 1, clamped to 0..total.
     [[nodiscard]] static int LevelNumber(bool lastest);
 
     static void Reflect(rq::TypeBuilder<TextLevel>& t);

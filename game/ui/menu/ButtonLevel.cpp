@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameHelper.h"
+#include "game/level/LevelAccess.h"
 
 namespace Game {
 
@@ -39,25 +40,27 @@ void ButtonLevel::Construct(int levelIndex) {
     CollectStars();
     _levelIndex = levelIndex;
     const DataLevel& data = DataMain::GetLevelData(levelIndex);
-    const bool unlocked = data.IsUnlocked();
+    // Out of reach (a placeholder, or behind one) reads as locked whatever the progress says.
+    const bool unlocked = data.IsUnlocked() && LevelAccess::IsReachable(levelIndex);
     if (rq::Text* txt = _txtLevel.get()) {
         txt->SetText(std::to_string(levelIndex + 1));
         txt->gameObject()->SetActive(unlocked);
     }
     if (rq::GameObject* lock = _objLocked.get()) lock->SetActive(!unlocked);
 
-    const int grade = data.StarGrade();
+    // A locked level shows its lock and nothing else: no stars a headless run may have left.
+    const int grade = unlocked ? data.StarGrade() : 0;
     if (rq::GameObject* stars = _objStar.get()) stars->SetActive(grade > 0);
     for (size_t i = 0; i < _imgStars.size(); ++i)
         if (rq::Image* img = _imgStars[i].get()) img->SetGrayscale(static_cast<int>(i) >= grade);
 
     if (rq::Image* img = _imgButton.get())
         img->SetSprite(!unlocked ? _sprBtnLocked : data.IsCompleted() ? _sprBtnCompleted : _sprBtnUnlocked);
-    if (rq::GameObject* focus = _objFocused.get()) focus->SetActive(levelIndex == DataMain::GetLevelCompletedCount());
+    if (rq::GameObject* focus = _objFocused.get()) focus->SetActive(unlocked && levelIndex == DataMain::GetLevelCompletedCount());
 }
 
 void ButtonLevel::Button_OnClicked() {
-    if (DataMain::GetLevelData(_levelIndex).IsUnlocked()) GameHelper::LoadLevel(_levelIndex);
+    if (LevelAccess::IsPlayable(_levelIndex)) GameHelper::LoadLevel(_levelIndex);
 }
 
 }  // namespace Game

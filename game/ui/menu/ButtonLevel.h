@@ -1,6 +1,7 @@
 // One level on a level-selection page: its number (hidden while locked), a lock, its best star
 // grade (earned stars bright, the rest grey), a button look by lock and completion, and a focus
-// mark on the level the player is up to. A click starts the level only when it is unlocked.
+// mark on the level the player is up to. A click starts the level only when it is unlocked. A
+// level out of reach (LevelAccess) is shown locked, with no stars or focus, whatever the progress.
 #pragma once
 
 #include <vector>

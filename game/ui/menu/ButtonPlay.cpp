@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameHelper.h"
+#include "game/level/LevelAccess.h"
 #include "game/level/GameStatic.h"
 
 namespace Game {
@@ -11,14 +12,23 @@ void ButtonPlay::Reflect(rq::TypeBuilder<ButtonPlay>& t) { t.Field("_type", &But
 
 int ButtonPlay::TargetLevel(Type type) {
     switch (type) {
-        case Type::Lastest: return DataMain::GetLevelUnlockedCount() - 1;
+        case Type::Lastest: return LevelAccess::LastPlayable();
         case Type::Next: return DataMain::LevelIndex() + 1;
         case Type::Replay: return DataMain::LevelIndex();
     }
     return DataMain::LevelIndex();
 }
 
-void ButtonPlay::Button_OnClicked() { GameHelper::LoadLevel(TargetLevel(_type)); }
+void ButtonPlay::Button_OnClicked() {
+    const int level = TargetLevel(_type);
+    // Next after the last level in reach: the menu again, saying what is coming. Replay plays on
+    // whatever level was played, a placeholder included.
+    if (_type == Type::Next && !LevelAccess::IsReachable(level)) {
+        GameHelper::LoadMenu(LevelAccess::ComingSoonNotice(level));
+        return;
+    }
+    GameHelper::LoadLevel(level);
+}
 
 void ButtonHome::Button_OnClicked() { GameHelper::LoadMenu(); }
 

@@ -1,5 +1,6 @@
-// The level buttons of the menu and the result panels: the furthest unlocked level, the next one
-// or the same one again. An index past the last level goes to the menu (the level helper decides).
+// The level buttons of the menu and the result panels: the furthest unlocked level in reach, the
+// next one or the same one again. Next to a level out of reach (LevelAccess) goes to the menu with
+// a notice that it is coming.
 #pragma once
 
 #include "framework/ui/ButtonBase.h"

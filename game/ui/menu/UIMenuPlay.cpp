@@ -1,7 +1,9 @@
 #include "game/ui/menu/UIMenuPlay.h"
 
 #include "engine/core/GameObject.h"
+#include "game/data/DataMain.h"
 #include "game/level/GameStatic.h"
+#include "game/level/LevelAccess.h"
 
 namespace Game {
 
@@ -22,6 +24,12 @@ void UIMenuPlay::Construct() {
     const auto& result = GameStatic::LevelResult();
     rq::GameObject* main = !result ? _objPlay.get() : result->IsWin() ? _objNextLevel.get() : _objSkipLevel.get();
     rq::GameObject* second = !result ? _objLevelSelection.get() : result->IsWin() ? _objReward.get() : _objReplayLevel.get();
+    // A video that skips into a level out of reach would pay for nothing: Replay and the level
+    // selection instead.
+    if (result && !result->IsWin() && !LevelAccess::IsReachable(DataMain::LevelIndex() + 1)) {
+        main = _objReplayLevel.get();
+        second = _objLevelSelection.get();
+    }
     if (main) main->SetActive(true);
     if (second) second->SetActive(true);
 }

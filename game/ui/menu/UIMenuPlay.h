@@ -1,5 +1,6 @@
 // The play area: which two of its six objects show, by the last level result. Fresh: Play and the
-// level selection; after a win: next level and the reward; after a loss: skip and replay.
+// level selection; after a win: next level and the reward; after a loss: skip and replay, or replay
+// and the level selection when the next level is out of reach.
 #pragma once
 
 #include "engine/core/Object.h"

@@ -43,11 +43,15 @@ TEST(LevelPages, EachMapStartsAPageAndNoPageIsEmpty) {
 
 class LevelSelectionTest : public gameui::MenuSceneTest {
 protected:
-    // `levels` level names (never built: the popup only counts them), the player at `current`.
+    // `levels` level names of no template (the popup counts them, and a name it cannot build is
+    // no placeholder), the player at `current`.
     void Open(int levels, int current, const std::function<void()>& progress = {}) {
+        std::vector<Game::TemplateRef> names;
+        for (int i = 0; i < levels; ++i) names.emplace_back("Levels/Level_" + std::to_string(i));
+        Open(names, current, progress);
+    }
+    void Open(const std::vector<Game::TemplateRef>& names, int current, const std::function<void()>& progress = {}) {
         Boot(std::nullopt, [&] {
-            std::vector<Game::TemplateRef> names;
-            for (int i = 0; i < levels; ++i) names.emplace_back("Levels/Level_" + std::to_string(i));
             Game::TemplateFactory::SetLevelTemplates(names);
             Game::DataMain::SetLevelIndex(current);
             if (progress) progress();
@@ -84,13 +88,14 @@ protected:
     Game::LevelSelectionUI* ui = nullptr;
 };
 
-// The twelve shipped levels fill the first map, its boss level last: a full page and four more on a
-// second one.
-TEST_F(LevelSelectionTest, ShippedLevelsFillAPageAndStartASecond) {
+// The 36 shipped levels are three maps of twelve, each its boss level last: every map a full page
+// and four more on a second one.
+TEST_F(LevelSelectionTest, ShippedLevelsTakeTwoPagesAMap) {
     Open(Game::GameHelper::TotalLevel(), 0);
-    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4}));
+    EXPECT_EQ(ButtonsPerPage(), (std::vector<int>{8, 4, 8, 4, 8, 4}));
     EXPECT_EQ(Level(11)->transform()->parent(), Content()->GetChild(1));
-    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 2);
+    EXPECT_EQ(Level(35)->transform()->parent(), Content()->GetChild(5));
+    EXPECT_EQ(ui->_tfPagination->transform()->childCount(), 6);
     EXPECT_EQ(Title(), "1. Green Hills");
     // On the first page there is only forward to turn to.
     EXPECT_FALSE(ui->_objPrevious->activeSelf());
@@ -190,6 +195,59 @@ TEST_F(LevelSelectionTest, OnlyAnUnlockedLevelStarts) {
     Game::DataMain::GetLevelData(2).Unlock();
     Level(2)->Button()->Click();
     EXPECT_EQ(Game::DataMain::LevelIndex(), 1);
+}
+
+// A placeholder and every level after it are out of reach: locked, with no number, stars or focus,
+// and deaf to clicks, whatever the progress says (a headless run can win any level).
+TEST_F(LevelSelectionTest, FromTheFirstPlaceholderOnLevelsAreLockedWhateverTheProgress) {
+    const std::vector<Game::TemplateRef> names{{"Levels/Level_000"}, {"Levels/Level_001"}, {"Levels/Level_012"}, {"Levels/Level_011"}};
+    Open(names, 0, [] {
+        for (int i = 0; i < 4; ++i) {
+            auto& d = Game::DataMain::GetLevelData(i);
+            d.Unlock();
+            if (i != 1) d.Complete(), d.SetStarGrade(3);
+        }
+    });
+    const struct {
+        int level;
+        bool open;
+        const char* sprite;
+    } cases[] = {
+        {0, true, "ui_level_node_completed"},
+        {1, true, "ui_level_node_open"},
+        {2, false, "ui_level_node_locked"},  // the placeholder
+        {3, false, "ui_level_node_locked"},  // a real level behind it; three completed puts the focus here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Game::ButtonLevel* b = Level(c.level);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->_txtLevel->gameObject()->activeSelf(), c.open);
+        EXPECT_EQ(b->_objLocked->activeSelf(), !c.open);
+        EXPECT_EQ(b->_objStar->activeSelf(), c.open && c.level != 1);
+        EXPECT_EQ(b->_imgButton->sprite()->name, c.sprite);
+        EXPECT_FALSE(b->_objFocused->activeSelf());
+    }
+    for (int level : {2, 3}) {
+        Level(level)->Button()->Click();
+        Frames(2);
+        EXPECT_FALSE(PFramework::SceneTransitionHelper::IsTransitioning()) << "level " << level;
+    }
+    Level(1)->Button()->Click();
+    EXPECT_EQ(Game::DataMain::LevelIndex(), 1);
+}
+
+// The shipped list's placeholders, and the boss arenas behind them, are locked for a player who
+// has won every level of the first map.
+TEST_F(LevelSelectionTest, ShippedLevelsLockPastTheFirstMap) {
+    const std::vector<Game::TemplateRef> shipped = Game::TemplateFactory::LevelTemplates();
+    ASSERT_EQ(shipped.size(), 36u);
+    Open(shipped, 11, [] {
+        for (int i = 0; i <= 12; ++i) Game::DataMain::GetLevelData(i).Unlock();
+        for (int i = 0; i < 12; ++i) Game::DataMain::GetLevelData(i).Complete();
+    });
+    for (int level = 0; level < 36; ++level)
+        EXPECT_EQ(Level(level)->_objLocked->activeSelf(), level >= 12) << "level " << level;
 }
 
 }  // namespace

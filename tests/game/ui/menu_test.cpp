@@ -2,7 +2,9 @@
 // carousel and what it keeps, the rate prompt's levels, and the back key.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/skeleton/SkeletonGraphic.h"
@@ -10,7 +12,12 @@
 #include "engine/ui/Image.h"
 #include "framework/ui/PopupBehaviour.h"
 #include "framework/ui/PopupConfirm.h"
+#include "framework/core/transition/SceneTransitionHelper.h"
+#include "game/data/GameHelper.h"
 #include "game/data/PlayerSkinConfig.h"
+#include "game/level/LevelAccess.h"
+#include "game/ui/hud/TextLevel.h"
+#include "game/ui/menu/ButtonPlay.h"
 #include "game/ui/menu/UIMenu.h"
 #include "game/ui/menu/UIMenuAnimation.h"
 #include "game/ui/menu/UIMenuIsland.h"
@@ -96,6 +103,60 @@ TEST_F(MenuTest, StartShowsTheResultPanelFirstAndBringsTheMenuInAfterItsDelay) {
         TearDown();
         SetUp();
     }
+}
+
+// The shipped list goes on past the first map with placeholders: after its boss level, no button
+// leads into one. A loss offers Replay and the levels instead of a skip into it; a win's Next comes
+// back to the menu saying the next map is coming; Play and its label stay on the boss level, though
+// the win has unlocked the next one.
+TEST_F(MenuTest, NoButtonLeadsPastTheLastLevelInReach) {
+    const struct {
+        int level;
+        std::vector<std::string> playArea;
+    } losses[] = {{10, {"skip", "replay"}}, {11, {"replay", "levelSelection"}}};
+    for (const auto& c : losses) {
+        SCOPED_TRACE("lost level " + std::to_string(c.level));
+        Boot(LevelResult(false, 0, 0), [&] { Game::DataMain::SetLevelIndex(c.level); });
+        EXPECT_EQ(PlayArea(), c.playArea);
+        TearDown();
+        SetUp();
+    }
+
+    Boot(LevelResult(true, 3, 50), [] {
+        Game::DataMain::SetLevelIndex(11);
+        for (int i = 0; i <= 12; ++i) Game::DataMain::GetLevelData(i).Unlock();
+    });
+    static std::vector<std::string> notices;
+    notices.clear();
+    Game::MenuStartHandler::SetNoticeSink([](const std::string& n) { notices.push_back(n); });
+    EXPECT_EQ(PlayArea(), (std::vector<std::string>{"reward", "next"}));
+    Seconds(2);
+    Find<Game::UIMenuPlay>()->_objNextLevel->GetComponent<Game::ButtonPlay>()->Button()->Click();
+    // The menu is read on a worker thread behind the fade; on a busy machine give it time.
+    for (int i = 0; i < 5000 && notices.empty(); ++i) {
+        if (PFramework::SceneTransitionHelper::IsTransitioning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"Sunny Dunes is coming soon!"}));
+    EXPECT_EQ(rq::SceneManager::Get().GetActiveScene()->buildIndex(), Game::GameHelper::SceneMenu);
+    EXPECT_EQ(PlayArea(), (std::vector<std::string>{"play", "levelSelection"}));
+    EXPECT_EQ(Game::DataMain::LevelIndex(), 11);
+    EXPECT_EQ(Game::ButtonPlay::TargetLevel(Game::ButtonPlay::Type::Lastest), 11);
+    EXPECT_EQ(Game::TextLevel::LevelNumber(true), 12);
+    EXPECT_TRUE(Game::DataMain::GetLevelData(12).IsUnlocked());  // kept for when the map is built
+}
+
+// The notice names the map of the level out of reach; past the list's end the maps would wrap
+// round to the first, which is not what is coming.
+TEST_F(MenuTest, ComingSoonNamesTheNextMapOrMoreLevels) {
+    const struct {
+        int level;
+        const char* notice;
+    } cases[] = {{12, "Sunny Dunes is coming soon!"},
+                 {30, "Frosty Peaks is coming soon!"},
+                 {36, "More levels are coming soon!"},
+                 {48, "More levels are coming soon!"}};
+    for (const auto& c : cases) EXPECT_EQ(Game::LevelAccess::ComingSoonNotice(c.level), c.notice) << "level " << c.level;
 }
 
 TEST_F(MenuTest, AResultIsShownOnceTheMenuClearsItWhenItGoes) {

@@ -40,6 +40,18 @@ const std::vector<ClipSpec>& Catalogue() {
         {"boss_hit", K::Sound, [] { return sounds::BossHit(0); }},
         {"boss_hit_2", K::Sound, [] { return sounds::BossHit(1); }},
         {"boss_hit_3", K::Sound, [] { return sounds::BossHit(2); }},
+        {"boss_crab_roll", K::Sound, sounds::CrabRoll},
+        {"boss_crab_shot", K::Sound, sounds::CrabShot},
+        {"boss_crab_hit", K::Sound, [] { return sounds::CrabHit(0); }},
+        {"boss_crab_hit_2", K::Sound, [] { return sounds::CrabHit(1); }},
+        {"boss_yeti_drop", K::Sound, sounds::YetiDrop},
+        {"boss_yeti_jump", K::Sound, sounds::YetiJump},
+        {"boss_yeti_throw", K::Sound, sounds::YetiThrow},
+        {"snowball_land", K::Sound, sounds::SnowballLand},
+        {"boss_yeti_stun", K::Sound, sounds::YetiStun},
+        {"boss_yeti_hit", K::Sound, [] { return sounds::YetiHit(0); }},
+        {"boss_yeti_hit_2", K::Sound, [] { return sounds::YetiHit(1); }},
+        {"boss_yeti_hit_3", K::Sound, [] { return sounds::YetiHit(2); }},
     };
     return clips;
 }

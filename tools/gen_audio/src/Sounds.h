@@ -35,5 +35,14 @@ Buffer BossDrop();
 Buffer BossJump();
 Buffer BossStun();
 Buffer BossHit(int variant);  // 0..2, one picked at random per hit
+Buffer CrabRoll();
+Buffer CrabShot();
+Buffer CrabHit(int variant);  // 0..1
+Buffer YetiDrop();
+Buffer YetiJump();
+Buffer YetiThrow();
+Buffer SnowballLand();
+Buffer YetiStun();
+Buffer YetiHit(int variant);  // 0..2
 
 }  // namespace rq::audiogen::sounds

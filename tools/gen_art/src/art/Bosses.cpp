@@ -150,6 +150,17 @@ void CrabLeg(Canvas& c) {
     DrawFlat(c, tip, Hex(0xfff4e0), 3, kInk());
 }
 
+void CrabBubble(Canvas& c) {
+    // The crab's shot: a hard, glossy bubble of sea water, ringed dark so it reads against sand.
+    Path b;
+    b.circle(64, 64, 61);
+    c.fill(b, Paint::Radial({54, 54}, 62, {{0, Hex(0xe8fbff)}, {0.6f, Hex(0x7fd6f0)}, {1, Hex(0x2a8ab8)}}));
+    c.stroke(b, 6, Hex(0x1a4a70));
+    Path shine;
+    shine.ellipse(44, 38, 16, 9);
+    c.fill(shine, WithAlpha(Hex(0xffffff), 0.85f));
+}
+
 void YetiBody(Canvas& c) {
     Color fur = Hex(0xf2f6fb);
     std::vector<Vec2> pts;
@@ -188,7 +199,8 @@ void YetiHead(Canvas& c, bool hurt) {
     Path f;
     f.ellipse(100, 108, 58, 50);
     DrawToon(c, f, {face, 4, Hex(0x2a3a6a)});
-    AngryEyes(c, 100, 96, 15, hurt);
+    // Glowing red while it is dangerous; X eyes when dizzy.
+    AngryEyes(c, 100, 96, 15, hurt, Hex(0xff5a3c));
     Path m;
     if (hurt) {
         m.ellipse(100, 136, 16, 12);
@@ -214,6 +226,26 @@ void YetiArm(Canvas& c) {
     DrawToon(c, hand, {Hex(0x7fb0e0), 4, Hex(0x2a3a6a)});
 }
 
+// The yeti's snowball, lobbed in an arc: a packed ball of snow with a few icy lumps and a powdery
+// trail on its right (its right axis points back along the flight).
+void YetiSnowball(Canvas& c) {
+    for (int i = 0; i < 3; ++i) {
+        Path puff;
+        puff.circle(150 - i * 26, 54 + (i % 2 ? 8 : -6), 20 - i * 5);
+        c.fill(puff, WithAlpha(Hex(0xe8f2ff), 0.55f - 0.15f * i));
+    }
+    Path ball;
+    ball.circle(56, 56, 50);
+    c.fill(ball, Paint::Radial({40, 40}, 70, Hex(0xffffff), Hex(0xa8c4e8)));
+    c.stroke(ball, 5, Hex(0x2a3a6a));
+    const double lumps[4][3] = {{36, 68, 9}, {70, 34, 7}, {74, 74, 6}, {44, 38, 5}};
+    for (const auto& l : lumps) {
+        Path p;
+        p.circle(l[0], l[1], l[2]);
+        c.fill(p, WithAlpha(Hex(0x8fb0dc), 0.7f));
+    }
+}
+
 }  // namespace
 
 void AddBosses(Registry& reg, const nlohmann::json&) {
@@ -225,10 +257,12 @@ void AddBosses(Registry& reg, const nlohmann::json&) {
     reg.add("boss_crab_body_hurt", "enemies", 320, 200, [](Canvas& c) { CrabBody(c, true); }).pivot = {0.5, 0.1};
     reg.add("boss_crab_claw", "enemies", 192, 152, [](Canvas& c) { CrabClaw(c); }).pivot = {0.08, 0.3};
     reg.add("boss_crab_leg", "enemies", 96, 84, [](Canvas& c) { CrabLeg(c); }).pivot = {0.1, 0.75};
+    reg.add("boss_crab_bubble", "world", 128, 128, [](Canvas& c) { CrabBubble(c); });
     reg.add("boss_yeti_body", "enemies", 320, 320, [](Canvas& c) { YetiBody(c); }).pivot = {0.5, 0.05};
     reg.add("boss_yeti_head", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, false); });
     reg.add("boss_yeti_head_hurt", "enemies", 200, 184, [](Canvas& c) { YetiHead(c, true); });
     reg.add("boss_yeti_arm", "enemies", 128, 176, [](Canvas& c) { YetiArm(c); }).pivot = {0.4, 0.9};
+    reg.add("boss_yeti_snowball", "enemies", 176, 112, [](Canvas& c) { YetiSnowball(c); }).pivot = {56.0 / 176, 0.5};
 }
 
 }  // namespace rq::artgen

@@ -5,6 +5,7 @@ namespace PFramework {
 void AutoDestructObject::Reflect(rq::TypeBuilder<AutoDestructObject>& t) {
     t.Field("_delay", &AutoDestructObject::_delay)
         .Field("_deactiveOnly", &AutoDestructObject::_deactiveOnly)
+        .Field("_gameTime", &AutoDestructObject::_gameTime)
         .Method("Destruct", &AutoDestructObject::Destruct)
         .Method("ResetDestruct", &AutoDestructObject::ResetDestruct)
         .Method("Construct", &AutoDestructObject::Construct);
@@ -28,7 +29,7 @@ void AutoDestructObject::ResetDestruct() {
 
 void AutoDestructObject::Schedule() {
     tween_.Kill();
-    tween_ = rq::Tween::DelayedCall(_delay, [this] { Destruct(); }, true).SetLink(this);
+    tween_ = rq::Tween::DelayedCall(_delay, [this] { Destruct(); }, !_gameTime).SetLink(this);
 }
 
 void AutoDestructObject::Destruct() {

@@ -1,5 +1,6 @@
 // Put on effects and other short-lived templates: each time the object becomes active it destroys
-// (or only deactivates) itself after `_delay` seconds of real time.
+// (or only deactivates) itself after `_delay` seconds of real time, or with `_gameTime` of game time
+// (for a marker that belongs to something a paused game holds, such as a shot in flight).
 #pragma once
 
 #include "engine/tween/Tween.h"
@@ -33,6 +34,7 @@ private:
 
     float _delay = 0;
     bool _deactiveOnly = false;
+    bool _gameTime = false;
     rq::Tween tween_;
 };
 

@@ -214,6 +214,22 @@ TEST_F(UtilsScene, AutoDestructCountsDownInRealTimeAndRestartsOnEachActivation) 
     EXPECT_FALSE(handle);
 }
 
+TEST_F(UtilsScene, AutoDestructOnGameTimeWaitsWhilePaused) {
+    rq::GameObject* fx = rq::GameObject::Create("Fx");
+    auto* ad = fx->AddComponent<PFramework::AutoDestructObject>();
+    rq::LoadContext ctx;
+    rq::TypeRegistry::Get().Of<PFramework::AutoDestructObject>()->ReadFields(
+        ad, rq::Json{{"_deactiveOnly", true}, {"_gameTime", true}}, ctx);
+    ad->Construct(1);
+    Run(0.75f);
+    rq::Time::SetTimeScale(0);
+    Run(2);
+    EXPECT_TRUE(fx->activeSelf()) << "a paused game holds the countdown";
+    rq::Time::SetTimeScale(1);
+    Run(0.5f);
+    EXPECT_FALSE(fx->activeSelf());
+}
+
 TEST_F(UtilsScene, AutoDestructCanOnlyDeactivateAndIsQuietOnceDestroyed) {
     rq::GameObject* fx = rq::GameObject::Create("Fx");
     auto* ad = fx->AddComponent<PFramework::AutoDestructObject>();

@@ -4,11 +4,14 @@
 // and pooled).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "BossTwoFixture.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "game/data/GameConfig.h"
 
 namespace {
@@ -249,6 +252,25 @@ TEST_F(CrabTest, LaterVolleysReuseTheFirstVolleysBullets) {
     ASSERT_EQ(shots.size(), 3 * firstShots);
     EXPECT_EQ(attack->Pool()->Count(), made) << "no new copies after the first volley";
     for (size_t i = firstShots; i < shots.size(); ++i) EXPECT_TRUE(first.count(shots[i].bullet)) << "shot " << i;
+}
+
+// A boss object that lacks one of its states' components is a content error naming the state it
+// cannot play; the boss stays out of its fight instead of running a broken route.
+TEST_F(CrabTest, ABossMissingAStateSaysWhichAndDoesNothing) {
+    rq::GameObject* go = rq::GameObject::Create("Lame");
+    go->AddComponent<Game::EnemyBossOneAppear>();
+    std::vector<std::string> lines;
+    rq::Log::SetSink([&](rq::LogLevel, const std::string& m) { lines.push_back(m); });
+    auto* lame = go->AddComponent<Game::EnemyBossTwo>();
+    rq::Log::SetSink({});
+    const bool named = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Lame: Game.EnemyBossTwo: no component plays its Idle state") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << (lines.empty() ? "nothing logged" : lines.back());
+    EXPECT_FALSE(lame->Machine().HasState());
+    EXPECT_GE(rq::Failures::Count(rq::Failure::Content), 1);
+    Frames(3);
+    rq::Failures::Reset();
 }
 
 }  // namespace

@@ -31,8 +31,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     // Shots: made by what fires them, never placed by hand.
     {"Objects/BulletLinear", "fired by Objects/WallCannon"},
     {"Objects/BulletBubble", "fired by Objects/BossTwo"},
-    {"Objects/Bullet", "fired by the bosses of a later issue"},
-    {"Objects/BulletJump", "fired by the bosses of a later issue"},
     {"Objects/BulletSnowball", "thrown by Objects/BossThree"},
 };
 

@@ -4,6 +4,7 @@
 
 #include "ProjectilesFixture.h"
 #include "engine/core/Math.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/projectiles/BulletJump.h"
 
 namespace {
@@ -126,10 +127,10 @@ TEST_F(ProjectilesFlightTest, HitsTheBallForOnePointAndFliesPastItsMagnetField) 
     EXPECT_EQ(BallHealth(), full - 1);
 }
 
-// A lob lands on its destination after its duration, arcing up by its power, its picture turned
+// A lob (the yeti's snowball) lands on its destination after its duration, arcing up by its power, its picture turned
 // with the trail behind; a new lob mid-flight replaces the old one.
 TEST_F(ProjectilesFlightTest, LobLandsOnItsDestinationTurnedAlongTheFlight) {
-    rq::GameObject* g = rq::Instantiate(rq::ContentLoader::LoadTemplate("Objects/BulletJump"));
+    rq::GameObject* g = rq::Instantiate(rq::ContentLoader::LoadTemplate("Objects/BulletSnowball"));
     auto* lob = g->GetComponent<Game::BulletJump>();
     ASSERT_NE(lob, nullptr);
     lob->GetComponent<rq::Rigidbody2D>()->SetPosition({46, 4});
@@ -176,7 +177,10 @@ TEST_F(ProjectilesFlightTest, LobLandsOnItsDestinationTurnedAlongTheFlight) {
         Frames(1);
     }
     EXPECT_FALSE(g->activeSelf());
-    EXPECT_NEAR(last.y, 1 + 0.18f, 0.2f) << "put away away from the ground's top";
+    // Its centre stops where the bottom of its trigger meets the ground's top (y 1).
+    const auto* trigger = g->GetComponent<rq::CircleCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_NEAR(last.y, 1 + trigger->radius() - trigger->offset().y, 0.2f) << "put away away from the ground's top";
     const auto* puffs = lob->EffectPool().Pool();
     ASSERT_NE(puffs, nullptr);
     bool puffed = false;

@@ -399,15 +399,6 @@ void AddObjects(Registry& reg, const nlohmann::json&) {
         c.fill(s, Paint::Radial({36, 36}, 26, Hex(0xffffff), Hex(0xff8a8a, 0.6f)));
     });
     reg.add("cannon_wall", "world", 128, 96, [](Canvas& c) { Cannon(c); }).pivot = {0.08, 0.5};
-    reg.add("cannon_ball", "world", 48, 48, [](Canvas& c) {
-        Path b;
-        b.circle(24, 24, 19);
-        Toon t{Hex(0x3a3f4e)};
-        t.outline = 3.5;
-        t.ink = kInk();
-        t.light = 0.3f;
-        DrawToon(c, b, t);
-    });
     reg.add("box_crate", "world", 128, 128, [](Canvas& c) { Crate(c); });
     reg.add("plank_break", "world", 256, 48, [](Canvas& c) {
         Board(c, 4, 6, 248, 36, kWood, 9);

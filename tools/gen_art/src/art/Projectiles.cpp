@@ -89,15 +89,6 @@ void AddProjectiles(Registry& reg, const nlohmann::json&) {
         Trail(c, 56, 22, 20, 6, Hex(0xffffff));
         Ball(c, 60, 20, 16, Hex(0x3a3f4e));
     }).pivot = {0.75, 0.5};
-    // Its right axis points back along the flight: the trail is on the right.
-    reg.add("bullet_jump", "world", 96, 48, [](Canvas& c) {
-        Trail(c, 30, 92, 24, 14, Hex(0xffb347));
-        Trail(c, 30, 66, 24, 7, Hex(0xfff1c4));
-        Ball(c, 24, 24, 20, Hex(0xe8553a));
-        Path fuse;
-        fuse.circle(24, 24, 7);
-        c.fill(fuse, Paint::Radial({24, 24}, 7, Hex(0xffffff), Hex(0xffd36a, 0)));
-    }).pivot = {0.25, 0.5};
     reg.add("fx_bullet_puff", "world", 48, 48, [](Canvas& c) {
         Path p = SmoothBlob({{24, 6}, {38, 12}, {42, 26}, {34, 40}, {20, 42}, {8, 32}, {8, 16}});
         c.fill(p, Paint::Radial({20, 18}, 26, Hex(0xffffff), Hex(0xd9dde6, 0.85f)));

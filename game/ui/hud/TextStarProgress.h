@@ -1,4 +1,5 @@
-// "{stars}/{max}": every star earned over all levels against three per level.
+// "{stars}/{max}": every star earned over all levels against three per level, counting the levels
+// in reach (none past a placeholder of the level list).
 #pragma once
 
 #include <string>

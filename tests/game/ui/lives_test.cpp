@@ -11,6 +11,7 @@
 #include "game/data/DataMain.h"
 #include "game/data/GameHelper.h"
 #include "game/ui/hud/TextCoinCollected.h"
+#include "game/level/LevelAccess.h"
 #include "game/ui/hud/TextStarProgress.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/ui/lives/BarLiveUI.h"
@@ -121,21 +122,23 @@ TEST_F(LivesTest, LivesTextShowsTheCountWhenCreatedOnly) {
     EXPECT_EQ(text->text(), "5");
 }
 
-TEST_F(LivesTest, StarProgressSumsEveryLevelsBestGradeAgainstThreePerLevel) {
+TEST_F(LivesTest, StarProgressSumsEveryReachableLevelsBestGradeAgainstThreePerLevel) {
     Boot();
-    const int total = Game::GameHelper::TotalLevel();
-    ASSERT_GE(total, 2);
+    // The levels in reach: those before the list's first placeholder.
+    int reachable = 0;
+    while (reachable < Game::GameHelper::TotalLevel() && Game::LevelAccess::IsReachable(reachable)) ++reachable;
+    ASSERT_GE(reachable, 2);
     rq::Text* text = nullptr;
     auto* fresh = MakeText<Game::TextStarProgress>(&text);
     fresh->gameObject()->SetActive(true);
-    EXPECT_EQ(text->text(), "0/" + std::to_string(total * 3));
+    EXPECT_EQ(text->text(), "0/" + std::to_string(reachable * 3));
 
     Game::DataMain::GetLevelData(0).SetStarGrade(3);
-    Game::DataMain::GetLevelData(total - 1).SetStarGrade(2);
-    Game::DataMain::GetLevelData(total).SetStarGrade(3);  // past the last shipped level: not counted
+    Game::DataMain::GetLevelData(reachable - 1).SetStarGrade(2);
+    Game::DataMain::GetLevelData(reachable).SetStarGrade(3);  // a placeholder, or past the list: not counted
     auto* later = MakeText<Game::TextStarProgress>(&text);
     later->gameObject()->SetActive(true);
-    EXPECT_EQ(text->text(), "5/" + std::to_string(total * 3));
+    EXPECT_EQ(text->text(), "5/" + std::to_string(reachable * 3));
 }
 
 TEST(CountdownFormat, ShowsTheTimeLeftRoundedUpToTheNextSecond) {

@@ -39,8 +39,11 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-// Clips a convex polygon to an axis-aligned box (Sutherland-Hodgman, one side at a time).
-void ClipToBox(std::vector<Vector2>& poly, const Rect& box, std::vector<Vector2>& tmp) {
+// Clips a convex polygon to the box [x0, x1] x [y0, y1] (Sutherland-Hodgman, one side at a time).
+// Neighbouring pieces must meet without a crack, so a cut point depends only on the edge and the
+// line, never on which way round the edge is walked, and the box's sides are given exactly (the
+// same floats a neighbour's box uses).
+void ClipToBox(std::vector<Vector2>& poly, float x0, float x1, float y0, float y1, std::vector<Vector2>& tmp) {
     auto clip = [&](auto inside, auto cut) {
         tmp.clear();
         for (size_t i = 0; i < poly.size(); ++i) {
@@ -51,12 +54,27 @@ void ClipToBox(std::vector<Vector2>& poly, const Rect& box, std::vector<Vector2>
         }
         poly.swap(tmp);
     };
-    auto atX = [](float x) { return [x](Vector2 a, Vector2 b) { float t = (x - a.x) / (b.x - a.x); return Vector2{x, a.y + (b.y - a.y) * t}; }; };
-    auto atY = [](float y) { return [y](Vector2 a, Vector2 b) { float t = (y - a.y) / (b.y - a.y); return Vector2{a.x + (b.x - a.x) * t, y}; }; };
-    clip([&](Vector2 p) { return p.x >= box.xMin(); }, atX(box.xMin()));
-    if (!poly.empty()) clip([&](Vector2 p) { return p.x <= box.xMax(); }, atX(box.xMax()));
-    if (!poly.empty()) clip([&](Vector2 p) { return p.y >= box.yMin(); }, atY(box.yMin()));
-    if (!poly.empty()) clip([&](Vector2 p) { return p.y <= box.yMax(); }, atY(box.yMax()));
+    auto ordered = [](Vector2& a, Vector2& b) {
+        if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+    };
+    auto atX = [&](float x) {
+        return [x, ordered](Vector2 a, Vector2 b) {
+            ordered(a, b);
+            float t = (x - a.x) / (b.x - a.x);
+            return Vector2{x, a.y + (b.y - a.y) * t};
+        };
+    };
+    auto atY = [&](float y) {
+        return [y, ordered](Vector2 a, Vector2 b) {
+            ordered(a, b);
+            float t = (y - a.y) / (b.y - a.y);
+            return Vector2{a.x + (b.x - a.x) * t, y};
+        };
+    };
+    clip([&](Vector2 p) { return p.x >= x0; }, atX(x0));
+    if (!poly.empty()) clip([&](Vector2 p) { return p.x <= x1; }, atX(x1));
+    if (!poly.empty()) clip([&](Vector2 p) { return p.y >= y0; }, atY(y0));
+    if (!poly.empty()) clip([&](Vector2 p) { return p.y <= y1; }, atY(y1));
 }
 
 }  // namespace
@@ -125,10 +143,13 @@ void SpriteShapeRenderer::BuildFill(const SpriteShapeProfile& prof, const std::v
         Vector2 a = poly[size_t(polyTriangles_[t])], b = poly[size_t(polyTriangles_[t + 1])], c = poly[size_t(polyTriangles_[t + 2])];
         float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
         float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
-        for (float ty = std::floor(y0 / tile) * tile; ty < y1; ty += tile)
-            for (float tx = std::floor(x0 / tile) * tile; tx < x1; tx += tile) {
+        // Tile k spans [k * tile, (k + 1) * tile]: computed from the index, a side is the same
+        // float for the two tiles that share it (a running sum drifts, and the seam shows).
+        for (int ky = int(std::floor(y0 / tile)); float(ky) * tile < y1; ++ky)
+            for (int kx = int(std::floor(x0 / tile)); float(kx) * tile < x1; ++kx) {
+                const float tx = float(kx) * tile, ty = float(ky) * tile;
                 piece = {a, b, c};
-                ClipToBox(piece, Rect{tx, ty, tile, tile}, tmp);
+                ClipToBox(piece, tx, float(kx + 1) * tile, ty, float(ky + 1) * tile, tmp);
                 if (piece.size() < 3) continue;
                 int base = int(fillPos_.size());
                 for (Vector2 p : piece) {

@@ -316,6 +316,7 @@ LEVELS += [L9, L10]
 # view's top; the finish shows where it stands once the boss is beaten.
 ARENA_WIDTH = 9.92
 ARENA_FLOOR = 1.0
+ARENA_ZOOM = 1.2
 
 
 def arena(wall_top=10.0, wall_depth=3.0):
@@ -328,10 +329,13 @@ def arena(wall_top=10.0, wall_depth=3.0):
 def boss_arena(name, theme, boss, comment, decor):
     """A boss level on arena(): the ball starts by the left wall, the boss (`(template, x, y[,
     override])`) stands by the right one, and the finish appears in the middle once it is beaten
-    (a boss falls in a corner, where a finish would stand under it)."""
+    (a boss falls in a corner, where a finish would stand under it). The floor is exactly one
+    16:9 view wide, so a zoom area over the whole arena pulls the camera back enough to show both
+    walls at every aspect: a boss by a wall is never cut by the screen's edge."""
     ground = arena()
     return {"name": name, "width": ARENA_WIDTH, "ground": ground, "isBoss": True, "theme": theme,
             "comment": comment, "start": (1.2, ARENA_FLOOR), "finish": (ARENA_WIDTH / 2, ARENA_FLOOR),
+            "zooms": [(-3, -1, ARENA_WIDTH + 6, 14, ARENA_ZOOM)],
             "boss": boss, "decor": on(ground, decor)}
 
 

@@ -5,6 +5,7 @@
 #include "framework/ui/PopupBehaviour.h"
 #include "framework/ui/PopupConfirm.h"
 #include "framework/ui/PopupHelper.h"
+#include "game/data/Cooldown.h"
 #include "game/data/DataMain.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameConfig.h"
@@ -71,8 +72,8 @@ bool UIMenu::IsRateDue(int levelIndex, int rateIndex, int repeat, bool rated) {
 }
 
 bool UIMenu::IsDailyRewardReady() {
-    const double elapsed = DateTime::UtcNow().SecondsSince(DataMain::DailyRewardTime());
-    return GameConfig::DailyRewardDuration() - elapsed <= 0;
+    return Cooldown::Remaining(DataMain::DailyRewardTime, DataMain::SetDailyRewardTime,
+                               GameConfig::DailyRewardDuration()) <= 0;
 }
 
 void UIMenu::RateGame() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/core/PGameMaster.h"
+#include "game/data/Cooldown.h"
 #include "game/data/GameHelper.h"
 #include "game/data/PlayerSkinConfig.h"
 #include "game_data_support.h"
@@ -159,6 +160,29 @@ TEST(DateTimeTest, TicksCountFromYearOneInUtc) {
     EXPECT_DOUBLE_EQ(t.AddSeconds(82800).SecondsSince(t), 82800.0);
     // The system clock is somewhere after 2024.
     EXPECT_GT(DateTime::UtcNow(), DateTime::FromUnixSeconds(1'700'000'000));
+}
+
+// A cooldown measured from a stored time: ready from the start (the stored minimum date), counting
+// down after a use, ready again once its duration has passed; a clock set back before the use
+// moves the use to the clock's now, so the wait is one duration from there, not as long as the
+// clock stays behind, and moving the clock forward again grants nothing early.
+TEST_F(DataMainTest, CooldownsCountFromTheLastUseAndSurviveAClockSetBack) {
+    using Game::Cooldown;
+    const float day = 82800;
+    auto left = [&] { return Cooldown::Remaining(DataMain::DailyRewardTime, DataMain::SetDailyRewardTime, day); };
+    EXPECT_LE(left(), 0) << "never used: ready";
+    DataMain::SetDailyRewardTime(DateTime::FromTicks(now));
+    EXPECT_FLOAT_EQ(left(), day);
+    const struct {
+        double advance;  // seconds the clock moves before the check
+        float expected;  // seconds left
+    } steps[] = {{3600, day - 3600}, {-7200, day}, {-86400.0 * 365, day}, {1800, day - 1800}};
+    for (const auto& s : steps) {
+        now += static_cast<int64_t>(s.advance * DateTime::TicksPerSecond);
+        EXPECT_NEAR(left(), s.expected, 1.0f) << "after moving the clock by " << s.advance << " s";
+    }
+    now += static_cast<int64_t>(86400.0 * 365 * DateTime::TicksPerSecond);
+    EXPECT_LE(left(), 0) << "a year on: ready";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ const std::vector<FlagSpec>& FlagTable() {
         Text("data-dir", "DIR", "keep the save files in DIR (also $ROLLQUEST_DATA_DIR)"),
         Text("assets", "DIR", "read content from DIR (also $ROLLQUEST_ASSETS)"),
         Switch("dump-save", "print the three save blocks as JSON and exit"),
+        Switch("developer", "show the developer options (Unlock all levels in the menu's settings)"),
     };
     return table;
 }

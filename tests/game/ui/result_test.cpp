@@ -34,6 +34,7 @@
 #include "game/ui/result/ObtainedItemUI.h"
 #include "game/ui/result/UILevelResult.h"
 #include "game/ui/result/UILevelResultRateGame.h"
+#include "game/ui/settings/UIRateGame.h"
 #include "game/ui/result/UILevelResultWinBar.h"
 #include "game/ui/result/UIObtained.h"
 #include "tests/game/ui/game_ui_test_support.h"
@@ -348,7 +349,7 @@ TEST_F(ResultTest, TheRatePromptOpensOnlyOnTheConfiguredLevelUntilRated) {
         ShowResult(true, 3, 10);
         Part("Win")->GetComponent<Game::UILevelResultRateGame>()->RateGame();
         Frames(1);
-        EXPECT_EQ(rq::FindObjectOfType<PFramework::PopupConfirm>(false) != nullptr, c.opens)
+        EXPECT_EQ(rq::FindObjectOfType<Game::UIRateGame>(false) != nullptr, c.opens)
             << "level " << c.level << (c.rated ? " rated" : "");
         TearDown();
     }
@@ -364,10 +365,10 @@ TEST_F(ResultTest, RatingFromThePromptOpensTheStoreAndStopsAsking) {
     Game::DataMain::SetLevelIndex(Game::GameConfig::RateGameLevelIndex());
     ShowResult(true, 3, 10);
     Seconds(3.0f);  // the win panel's entrance runs the check
-    auto* prompt = rq::FindObjectOfType<PFramework::PopupConfirm>(false);
+    auto* prompt = rq::FindObjectOfType<Game::UIRateGame>(false);
     ASSERT_NE(prompt, nullptr);
     Seconds(0.5f);
-    prompt->_btnYes->Click();
+    prompt->_btnRateGood->Click();
     Seconds(0.5f);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_TRUE(Game::DataMain::GameRated());

@@ -1,0 +1,61 @@
+#include "game/ui/settings/NotificationBadgeUI.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/ui/PopupBehaviour.h"
+#include "game/data/Cooldown.h"
+#include "game/data/DataMain.h"
+#include "game/data/GameConfig.h"
+#include "game/ui/menu/UIMenu.h"
+
+namespace Game {
+
+void NotificationBadgeUI::Awake() {
+    _button = GetComponentInParent<PFramework::ButtonOpenPopup>();
+    if (PFramework::ButtonOpenPopup* b = _button.get()) b->OnSpawnPopup.Add(this, &NotificationBadgeUI::Button_OnSpawnPopup);
+    Refresh();
+}
+
+void NotificationBadgeUI::OnDestroy() {
+    if (PFramework::ButtonOpenPopup* b = _button.get())
+        b->OnSpawnPopup.Remove(this, &NotificationBadgeUI::Button_OnSpawnPopup);
+}
+
+void NotificationBadgeUI::Refresh() { CacheObject()->SetActive(IsEnabled()); }
+
+void NotificationBadgeUI::Button_OnSpawnPopup(PFramework::PopupBehaviour* popup) {
+    if (!popup) return;
+    // The popup may outlive the badge (the menu goes while it closes).
+    rq::Ref<NotificationBadgeUI> self(this);
+    popup->OnClosed.Add(rq::Delegate<>::Lambda(this, popup, [self] {
+        if (NotificationBadgeUI* badge = self.get()) badge->Refresh();
+    }));
+}
+
+// The owners of these cooldowns answer the same question (DailyRewardUI::IsReadyToClaim,
+// FortuneWheelUI::TimeRemain, UIShop::TimeRemain); each condition stays in one place here until
+// the badges call them.
+bool NotificationBadgeDailyRewardUI::IsReady() { return UIMenu::IsDailyRewardReady(); }
+
+bool NotificationBadgeFortuneWheelUI::IsReady() {
+    return Cooldown::Remaining(DataMain::FortuneWheelTime, DataMain::SetFortuneWheelTime,
+                               GameConfig::FortuneWheelDuration()) <= 0;
+}
+
+bool NotificationBadgeShopUI::IsReady() {
+    return Cooldown::Remaining(DataMain::ShopDailyRewardTime, DataMain::SetShopDailyRewardTime,
+                               GameConfig::ShopRewardDuration()) <= 0;
+}
+
+bool NotificationBadgeHomeUI::IsReady() {
+    const bool freeSkin = false;  // MERGE: UIFreeSkin::IsAvailable()
+    return NotificationBadgeDailyRewardUI::IsReady() || NotificationBadgeFortuneWheelUI::IsReady() ||
+           NotificationBadgeShopUI::IsReady() || freeSkin;
+}
+
+}  // namespace Game
+
+RQ_COMPONENT(Game::NotificationBadgeUI, PFramework::CacheComponent)
+RQ_COMPONENT(Game::NotificationBadgeDailyRewardUI, Game::NotificationBadgeUI)
+RQ_COMPONENT(Game::NotificationBadgeFortuneWheelUI, Game::NotificationBadgeUI)
+RQ_COMPONENT(Game::NotificationBadgeShopUI, Game::NotificationBadgeUI)
+RQ_COMPONENT(Game::NotificationBadgeHomeUI, Game::NotificationBadgeUI)

@@ -17,6 +17,16 @@ void MenuStartHandler::Start() {
     PFramework::PResourceExtensions::SetValue(PFramework::PResourceType::Live, GameConfig::LiveMax());
     // The first level is what just failed: going straight back in would loop.
     if (GameHelper::LevelAbandoned()) return;
+    // A menu reached through the fade (after clearing data) starts while the fade still runs, and
+    // a level asked for then would be dropped: wait for it to end. A launch has no fade.
+    if (PFramework::SceneTransitionHelper::IsTransitioning())
+        StartRoutine(FirstLevelAfterFade());
+    else
+        GameHelper::LoadLevel(0);
+}
+
+rq::Routine MenuStartHandler::FirstLevelAfterFade() {
+    co_await rq::WaitUntil([] { return !PFramework::SceneTransitionHelper::IsTransitioning(); });
     GameHelper::LoadLevel(0);
 }
 

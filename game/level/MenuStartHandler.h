@@ -28,6 +28,7 @@ protected:
 
 private:
     rq::Routine ShowNotice(std::string notice);
+    rq::Routine FirstLevelAfterFade();
 
     static inline NoticeSink _noticeSink = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/ui/PopupBehaviour.h"
 #include "game/data/Cooldown.h"
+#include "game/ui/wheel/FortuneWheelUI.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/menu/UIMenu.h"
@@ -36,10 +37,7 @@ void NotificationBadgeUI::Button_OnSpawnPopup(PFramework::PopupBehaviour* popup)
 // the badges call them.
 bool NotificationBadgeDailyRewardUI::IsReady() { return UIMenu::IsDailyRewardReady(); }
 
-bool NotificationBadgeFortuneWheelUI::IsReady() {
-    return Cooldown::Remaining(DataMain::FortuneWheelTime, DataMain::SetFortuneWheelTime,
-                               GameConfig::FortuneWheelDuration()) <= 0;
-}
+bool NotificationBadgeFortuneWheelUI::IsReady() { return FortuneWheelUI::TimeRemain() <= 0; }
 
 bool NotificationBadgeShopUI::IsReady() {
     return Cooldown::Remaining(DataMain::ShopDailyRewardTime, DataMain::SetShopDailyRewardTime,

@@ -5,15 +5,14 @@
 #include "framework/ui/PopupBehaviour.h"
 #include "framework/ui/PopupConfirm.h"
 #include "framework/ui/PopupHelper.h"
-#include "game/data/Cooldown.h"
 #include "game/data/DataMain.h"
-#include "game/data/DateTime.h"
 #include "game/data/GameConfig.h"
 #include "game/data/TemplateFactory.h"
 #include "game/level/GameStatic.h"
 #include "game/ui/menu/UIMenuAnimation.h"
 #include "game/ui/menu/UIMenuPlayer.h"
 #include "game/ui/result/UILevelResult.h"
+#include "game/ui/rewards/DailyRewardUI.h"
 
 namespace Game {
 
@@ -54,10 +53,8 @@ void UIMenu::InitExtraPopup() {
 }
 
 void UIMenu::ExtraPopup() {
-    // The daily-reward popup is not built yet: with no template this step is skipped and the rate
-    // check runs, as it does when the reward is not ready.
     rq::GameObject* daily = TemplateFactory::PopupDailyReward();
-    if (daily && IsDailyRewardReady() && DataMain::GetLevelData(2).IsUnlocked()) {
+    if (daily && DailyRewardUI::IsReadyToClaim() && DataMain::GetLevelData(2).IsUnlocked()) {
         PFramework::PopupHelper::Create(daily);
         return;
     }
@@ -69,11 +66,6 @@ bool UIMenu::IsRateDue(int levelIndex, int rateIndex, int repeat, bool rated) {
     if (repeat == 0) return levelIndex == rateIndex;
     if (repeat < 0) return true;
     return (levelIndex - rateIndex) % repeat == 0;
-}
-
-bool UIMenu::IsDailyRewardReady() {
-    return Cooldown::Remaining(DataMain::DailyRewardTime, DataMain::SetDailyRewardTime,
-                               GameConfig::DailyRewardDuration()) <= 0;
 }
 
 void UIMenu::RateGame() {

@@ -26,8 +26,6 @@ public:
     // Whether the rate prompt is due on this level: from `rateIndex` on, every `repeat` levels;
     // a repeat of 0 means only at `rateIndex`, a negative one every level from there.
     [[nodiscard]] static bool IsRateDue(int levelIndex, int rateIndex, int repeat, bool rated);
-    // Ready when the cooldown since the last claim has run out.
-    [[nodiscard]] static bool IsDailyRewardReady();
     [[nodiscard]] bool HasPendingCall() const { return _tween.IsActive(); }
 
     rq::Ref<UIMenuAnimation> _menuAnimation;

@@ -54,6 +54,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddSwitches(r, data);
     AddProjectiles(r, data);
     AddHazards(r, data);
+    AddRewards(r, data);
 }
 
 }  // namespace rq::artgen

@@ -63,6 +63,7 @@ void AddBoxes(Registry& r, const nlohmann::json& data);
 void AddSwitches(Registry& r, const nlohmann::json& data);
 void AddProjectiles(Registry& r, const nlohmann::json& data);
 void AddHazards(Registry& r, const nlohmann::json& data);
+void AddRewards(Registry& r, const nlohmann::json& data);
 
 // All families in a fixed order.
 void AddAll(Registry& r, const nlohmann::json& data);

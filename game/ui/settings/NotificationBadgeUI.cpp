@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/ui/PopupBehaviour.h"
 #include "game/data/Cooldown.h"
+#include "game/ui/rewards/DailyRewardUI.h"
 #include "game/ui/wheel/FortuneWheelUI.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfig.h"
-#include "game/ui/menu/UIMenu.h"
 
 namespace Game {
 
@@ -35,7 +35,7 @@ void NotificationBadgeUI::Button_OnSpawnPopup(PFramework::PopupBehaviour* popup)
 // The owners of these cooldowns answer the same question (DailyRewardUI::IsReadyToClaim,
 // FortuneWheelUI::TimeRemain, UIShop::TimeRemain); each condition stays in one place here until
 // the badges call them.
-bool NotificationBadgeDailyRewardUI::IsReady() { return UIMenu::IsDailyRewardReady(); }
+bool NotificationBadgeDailyRewardUI::IsReady() { return DailyRewardUI::IsReadyToClaim(); }
 
 bool NotificationBadgeFortuneWheelUI::IsReady() { return FortuneWheelUI::TimeRemain() <= 0; }
 

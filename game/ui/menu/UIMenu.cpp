@@ -14,6 +14,7 @@
 #include "game/ui/menu/UIMenuAnimation.h"
 #include "game/ui/menu/UIMenuPlayer.h"
 #include "game/ui/result/UILevelResult.h"
+#include "game/ui/shop/UIFreeSkin.h"
 
 namespace Game {
 
@@ -59,6 +60,10 @@ void UIMenu::ExtraPopup() {
     rq::GameObject* daily = TemplateFactory::PopupDailyReward();
     if (daily && IsDailyRewardReady() && DataMain::GetLevelData(2).IsUnlocked()) {
         PFramework::PopupHelper::Create(daily);
+        return;
+    }
+    if (rq::GameObject* freeSkin = TemplateFactory::PopupFreeSkin(); freeSkin && UIFreeSkin::IsAvailable()) {
+        PFramework::PopupHelper::Create(freeSkin);
         return;
     }
     RateGame();

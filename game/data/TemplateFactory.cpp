@@ -21,6 +21,7 @@ void TemplateFactory::Reflect(rq::TypeBuilder<TemplateFactory>& t) {
         .Field("_popupRateGame", &TemplateFactory::_popupRateGame)
         .Field("_popupRevive", &TemplateFactory::_popupRevive)
         .Field("_popupShop", &TemplateFactory::_popupShop)
+        .Field("_popupFreeSkin", &TemplateFactory::_popupFreeSkin)
         .Field("_levelTemplates", &TemplateFactory::_levelTemplates)
         .Field("_levelBounds", &TemplateFactory::_levelBounds)
         .Field("_levelBoard", &TemplateFactory::_levelBoard);

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] static rq::GameObject* PopupRateGame() { return Ref(&TemplateFactory::_popupRateGame, "_popupRateGame"); }
     [[nodiscard]] static rq::GameObject* PopupRevive() { return Ref(&TemplateFactory::_popupRevive, "_popupRevive"); }
     [[nodiscard]] static rq::GameObject* PopupShop() { return Ref(&TemplateFactory::_popupShop, "_popupShop"); }
+    [[nodiscard]] static rq::GameObject* PopupFreeSkin() { return Ref(&TemplateFactory::_popupFreeSkin, "_popupFreeSkin"); }
     [[nodiscard]] static rq::GameObject* LevelBounds() { return Ref(&TemplateFactory::_levelBounds, "_levelBounds"); }
     [[nodiscard]] static rq::GameObject* LevelBoard() { return Ref(&TemplateFactory::_levelBoard, "_levelBoard"); }
 
@@ -41,6 +42,7 @@ public:
     TemplateRef _popupRateGame;
     TemplateRef _popupRevive;
     TemplateRef _popupShop;
+    TemplateRef _popupFreeSkin;
     std::vector<TemplateRef> _levelTemplates;
     TemplateRef _levelBounds;
     TemplateRef _levelBoard;

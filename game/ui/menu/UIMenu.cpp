@@ -13,6 +13,7 @@
 #include "game/ui/menu/UIMenuPlayer.h"
 #include "game/ui/result/UILevelResult.h"
 #include "game/ui/rewards/DailyRewardUI.h"
+#include "game/ui/shop/UIFreeSkin.h"
 
 namespace Game {
 
@@ -56,6 +57,10 @@ void UIMenu::ExtraPopup() {
     rq::GameObject* daily = TemplateFactory::PopupDailyReward();
     if (daily && DailyRewardUI::IsReadyToClaim() && DataMain::GetLevelData(2).IsUnlocked()) {
         PFramework::PopupHelper::Create(daily);
+        return;
+    }
+    if (rq::GameObject* freeSkin = TemplateFactory::PopupFreeSkin(); freeSkin && UIFreeSkin::IsAvailable()) {
+        PFramework::PopupHelper::Create(freeSkin);
         return;
     }
     RateGame();

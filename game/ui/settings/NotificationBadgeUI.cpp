@@ -2,11 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/ui/PopupBehaviour.h"
-#include "game/data/Cooldown.h"
 #include "game/ui/rewards/DailyRewardUI.h"
+#include "game/ui/shop/UIFreeSkin.h"
+#include "game/ui/shop/UIShop.h"
 #include "game/ui/wheel/FortuneWheelUI.h"
-#include "game/data/DataMain.h"
-#include "game/data/GameConfig.h"
 
 namespace Game {
 
@@ -32,22 +31,16 @@ void NotificationBadgeUI::Button_OnSpawnPopup(PFramework::PopupBehaviour* popup)
     }));
 }
 
-// The owners of these cooldowns answer the same question (DailyRewardUI::IsReadyToClaim,
-// FortuneWheelUI::TimeRemain, UIShop::TimeRemain); each condition stays in one place here until
-// the badges call them.
+// Each badge asks the screen that owns the offer.
 bool NotificationBadgeDailyRewardUI::IsReady() { return DailyRewardUI::IsReadyToClaim(); }
 
 bool NotificationBadgeFortuneWheelUI::IsReady() { return FortuneWheelUI::TimeRemain() <= 0; }
 
-bool NotificationBadgeShopUI::IsReady() {
-    return Cooldown::Remaining(DataMain::ShopDailyRewardTime, DataMain::SetShopDailyRewardTime,
-                               GameConfig::ShopRewardDuration()) <= 0;
-}
+bool NotificationBadgeShopUI::IsReady() { return UIShop::TimeRemain() <= 0; }
 
 bool NotificationBadgeHomeUI::IsReady() {
-    const bool freeSkin = false;  // MERGE: UIFreeSkin::IsAvailable()
     return NotificationBadgeDailyRewardUI::IsReady() || NotificationBadgeFortuneWheelUI::IsReady() ||
-           NotificationBadgeShopUI::IsReady() || freeSkin;
+           NotificationBadgeShopUI::IsReady() || UIFreeSkin::IsAvailable();
 }
 
 }  // namespace Game

@@ -18,8 +18,13 @@ void UIPlayerSkin::Reflect(rq::TypeBuilder<UIPlayerSkin>& t) {
         .Method("PlayIdle", &UIPlayerSkin::PlayIdle);
 }
 
-void UIPlayerSkin::Awake() {
+rq::SkeletonGraphic* UIPlayerSkin::Rig() {
     if (!_skeletonGraphic) _skeletonGraphic = CacheObject()->GetComponentInChildren<rq::SkeletonGraphic>(true);
+    return _skeletonGraphic.get();
+}
+
+void UIPlayerSkin::Awake() {
+    (void)Rig();
     if (!_autoInit) return;
     int id = DataMain::SkinID();
     if (!PlayerSkinConfig::IsValidSkinID(id)) id = 0;  // a save from a larger catalogue
@@ -29,14 +34,14 @@ void UIPlayerSkin::Awake() {
 void UIPlayerSkin::OnDestroy() { _tween.Kill(); }
 
 bool UIPlayerSkin::SetSkin(const std::string& skinName) {
-    rq::SkeletonGraphic* g = _skeletonGraphic.get();
+    rq::SkeletonGraphic* g = Rig();
     if (!g || !g->SetSkin(skinName)) return false;
     g->SetToSetupPose();
     return true;
 }
 
 void UIPlayerSkin::PlayLoopRandom(const std::vector<std::string>& names) {
-    rq::SkeletonGraphic* g = _skeletonGraphic.get();
+    rq::SkeletonGraphic* g = Rig();
     if (!g || names.empty()) return;
     const std::string& name = PFramework::ListExtensions::GetRandom(names);
     g->SetAnimation(name, false, 0);
@@ -50,15 +55,15 @@ void UIPlayerSkin::PlayLoopRandom(const std::vector<std::string>& names) {
 
 void UIPlayerSkin::PlayLoop(const std::string& name) {
     _tween.Kill();
-    if (rq::SkeletonGraphic* g = _skeletonGraphic.get()) g->SetAnimation(name, true, 0);
+    if (rq::SkeletonGraphic* g = Rig()) g->SetAnimation(name, true, 0);
 }
 
 void UIPlayerSkin::SetColor(rq::Color color) {
-    if (rq::SkeletonGraphic* g = _skeletonGraphic.get()) g->SetColor(color);
+    if (rq::SkeletonGraphic* g = Rig()) g->SetColor(color);
 }
 
-std::string UIPlayerSkin::CurrentAnimation() const {
-    rq::SkeletonGraphic* g = _skeletonGraphic.get();
+std::string UIPlayerSkin::CurrentAnimation() {
+    rq::SkeletonGraphic* g = Rig();
     if (!g) return {};
     const auto* e = g->state().GetCurrent(0);
     return e && e->animation ? e->animation->name : std::string();

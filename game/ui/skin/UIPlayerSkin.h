@@ -29,9 +29,9 @@ public:
     void PlayLoop(const std::string& name);
     void SetColor(rq::Color color);
 
-    [[nodiscard]] rq::SkeletonGraphic* Graphic() const { return _skeletonGraphic.get(); }
+    [[nodiscard]] rq::SkeletonGraphic* Graphic() { return Rig(); }
     // The animation playing on track 0 (empty when none).
-    [[nodiscard]] std::string CurrentAnimation() const;
+    [[nodiscard]] std::string CurrentAnimation();
 
     bool _autoInit = false;
     std::vector<std::string> _strAnimHappy{"happy", "win"};
@@ -44,6 +44,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The rig, found on first use: a parent's creation step may dress this display before its own
+    // creation step has run.
+    rq::SkeletonGraphic* Rig();
+
     rq::Tween _tween;
 };
 

@@ -48,6 +48,7 @@ void AddAll(Registry& r, const nlohmann::json& data) {
     AddUi(r, data);
     AddBossUi(r, data);
     AddTransition(r, data);
+    AddShop(r, data);
     AddPlatforms(r, data);
     AddMeshesBg(r, data);
     AddBoxes(r, data);

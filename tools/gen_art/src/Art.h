@@ -57,6 +57,7 @@ void AddEffects(Registry& r, const nlohmann::json& data);
 void AddUi(Registry& r, const nlohmann::json& data);
 void AddBossUi(Registry& r, const nlohmann::json& data);
 void AddTransition(Registry& r, const nlohmann::json& data);
+void AddShop(Registry& r, const nlohmann::json& data);
 void AddPlatforms(Registry& r, const nlohmann::json& data);
 void AddMeshesBg(Registry& r, const nlohmann::json& data);
 void AddBoxes(Registry& r, const nlohmann::json& data);

@@ -38,9 +38,10 @@ for p in problems:
 sys.exit(1 if problems else 0)
 EOF2
 
-# Started again, the game opens on the menu (not the first-start level) and Play starts level 3.
-printf '1.50 tap 640 600\n' >"$W/play_next.input"
-"$game" --headless --until menu --max-seconds 4 --input "$W/play_next.input" --data-dir "$W/data" \
+# Started again, the game opens on the menu (not the first-start level), where the daily reward,
+# still unclaimed, comes up first: closed, Play starts level 3.
+printf '1.50 tap 1115 98\n3.00 tap 640 550\n' >"$W/play_next.input"
+"$game" --headless --until menu --max-seconds 6 --input "$W/play_next.input" --data-dir "$W/data" \
   --report "$W/again.json" >"$W/again.log" 2>&1 || { echo "FAIL: the restart exited $?"; tail -n 20 "$W/again.log"; exit 1; }
 python3 "$check" "$W/again.json" runs=3:none || { echo "FAIL: Play after the restart did not start level 4"; exit 1; }
 echo "three levels played through the interface; progress kept across a restart"

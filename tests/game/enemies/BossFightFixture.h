@@ -111,6 +111,18 @@ protected:
         Put({BossPos().x + side * (1.0f + kBallRadius + 0.1f), kGroundTop + kBallRadius + 0.01f}, 1);
         ball->Rigidbody()->SetVelocity({-side * 3.0f, 0});
     }
+    // Bumps the boss once in each of `hits` dizzy spells (from the wall side with `fromWall`), the
+    // ball parked out of reach in between.
+    void BumpThroughEveryStun(int hits, bool fromWall = false) {
+        for (int i = 0; i < hits; ++i) {
+            Park();
+            ASSERT_TRUE(RunUntil(State::Stun)) << "stun " << i;
+            RunIntoBoss(fromWall);
+            for (int f = 0; f < 30 && Now() == State::Stun; ++f) Step();
+            ASSERT_NE(Now(), State::Stun) << "hit " << i << " did not land";
+            Park();
+        }
+    }
     // Parks the ball on the fixture's shelf, out of reach of every attack.
     void Park() { Put({kMiddle, kGalleryTop + kBallRadius + 0.01f}, 1); }
     static constexpr float kMiddle = 4.96f;

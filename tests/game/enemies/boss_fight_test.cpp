@@ -140,14 +140,8 @@ TEST_F(BossTest, SixHitsCountDownItsHealthAndTheLastEndsTheFight) {
     ASSERT_TRUE(stars);
     EXPECT_FALSE(finish->activeSelf()) << "no way out before the boss is beaten";
     const int hits = Game::GameConfig::EnemyBossHealth();
-    for (int i = 0; i < hits; ++i) {
-        Park();
-        ASSERT_TRUE(RunUntil(State::Stun)) << "stun " << i;
-        RunIntoBoss();
-        for (int f = 0; f < 30 && Now() == State::Stun; ++f) Step();
-        ASSERT_NE(Now(), State::Stun) << "hit " << i << " did not land";
-        Park();
-    }
+    BumpThroughEveryStun(hits);
+    if (HasFatalFailure()) return;
     std::vector<rq::Json> health = Payloads(GameEvent::Boss_Health);
     ASSERT_EQ(int(health.size()), hits);
     for (int i = 0; i < hits; ++i) EXPECT_EQ(health[i], hits - 1 - i);
